@@ -1,0 +1,329 @@
+// Board.cpp -- arena generation, the phases of a turn, blasts and sudden death.
+#include "Board.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "Intelligence.h"
+#include "Player.h"
+
+namespace {
+
+constexpr int maxCombatants = 4;
+constexpr int maxSpeed = 5;
+constexpr int maxRange = 10;
+constexpr int maxCapacity = 8;
+// The planting tile never lies on the outer ring, whatever the position.
+constexpr int firstInnerTile = 1;
+constexpr int lastInnerTile = 13;
+
+// Start tile of the combatant at index i: corners, humans first.
+int startX(int index) { return index % 2 == 1 ? 13 : 1; }
+int startY(int index) { return index < 2 ? 13 : 1; }
+
+bool isRingOrPillar(int x, int y)
+{
+    return x == 0 || y == 0 || x == widthB - 1 || y == heightB - 1 || (x % 2 == 0 && y % 2 == 0);
+}
+
+// The body box (0.4 wide, 0.5 high) overlaps the tile with positive area.
+bool bodyTouchesTile(const Character& c, int tx, int ty)
+{
+    return tx + 1 > c.Getx() && c.Getx() + 0.4 > tx && ty + 1 > c.Gety() && c.Gety() + 0.5 > ty;
+}
+
+void applyItem(Character& c, const std::string& type)
+{
+    if (type == "speedUp") {
+        if (c.Getspeed() < maxSpeed) c.Setspeed(static_cast<int>(c.Getspeed() + 1));
+    } else if (type == "speedDown") {
+        if (c.Getspeed() > 1) c.Setspeed(static_cast<int>(c.Getspeed() - 1));
+    } else if (type == "rangeUp") {
+        if (c.Getrange() < maxRange) c.Setrange(c.Getrange() + 1);
+    } else if (type == "rangeDown") {
+        if (c.Getrange() > 1) c.Setrange(c.Getrange() - 1);
+    } else if (type == "bombUp") {
+        if (c.GetbombCapacity() < maxCapacity) c.SetbombCapacity(c.GetbombCapacity() + 1);
+    } else if (type == "bombDown") {
+        if (c.GetbombCapacity() > 1) c.SetbombCapacity(c.GetbombCapacity() - 1);
+    }
+}
+
+// The n-th tile (1..169) of the sudden-death spiral: up the left column, along
+// the top row, down the right column, back along the bottom row, one ring
+// further in each time.
+void spiralTile(int n, int& tileX, int& tileY)
+{
+    int right = 1, left = 1, bottom = 1, top = 1;
+    int destroyed = 0;
+    auto visit = [&](int vx, int vy) {
+        if (destroyed < n) {
+            destroyed++;
+            if (destroyed == n) {
+                tileX = vx;
+                tileY = vy;
+            }
+        }
+    };
+    while (destroyed != n) {
+        for (int vy = bottom; vy <= 14 - top; vy++) visit(left, vy);
+        left++;
+        for (int vx = left; vx <= 14 - right; vx++) visit(vx, 14 - top);
+        top++;
+        for (int vy = 14 - top; vy >= bottom; vy--) visit(14 - right, vy);
+        right++;
+        for (int vx = 14 - right; vx >= left; vx--) visit(vx, bottom);
+        bottom++;
+    }
+}
+
+}  // namespace
+
+Board::Board(int nbPlayers, int nbAI)
+    : roster(std::make_shared<std::vector<std::unique_ptr<Character>>>())
+{
+    srand(static_cast<unsigned int>(time(0)));
+    if (nbPlayers > maxCombatants) nbPlayers = maxCombatants;
+    if (nbAI > maxCombatants) nbAI = maxCombatants;
+    if (nbPlayers + nbAI > maxCombatants) nbAI = maxCombatants - nbPlayers;
+    playersNumber = nbPlayers;
+    AINumber = nbAI;
+    for (int i = 0; i < playersNumber + AINumber; i++) {
+        std::unique_ptr<Character> combatant;
+        if (i < playersNumber) {
+            combatant = std::make_unique<Player>(startX(i), startY(i), i + 1);
+        } else {
+            combatant = std::make_unique<Intelligence>(startX(i), startY(i), i + 1);
+        }
+        players.push_back(combatant.get());
+        roster->push_back(std::move(combatant));
+    }
+    generateNewGame();
+}
+
+void Board::generateNewGame()
+{
+    items.clear();
+    bombs.clear();
+    explosions.clear();
+    autodestructionProgress = 0;
+    cooldownDestruction = destructionCooldown;
+
+    for (int x = 0; x < widthB; x++) {
+        for (int y = 0; y < heightB; y++) {
+            if (isRingOrPillar(x, y)) {
+                board[x][y] = Tile::unbreakableWall;
+            } else {
+                // Eight breakable walls in ten.
+                board[x][y] = rand() % 10 <= 7 ? Tile::breakableWall : Tile::empty;
+            }
+        }
+    }
+    // Every corner gets room to plant a first bomb and step aside, whatever
+    // the number of combatants.
+    for (int i = 0; i < maxCombatants; i++) {
+        const int sx = startX(i), sy = startY(i);
+        const int towardX = sx == 1 ? 1 : -1;
+        const int towardY = sy == 1 ? 1 : -1;
+        board[sx][sy] = Tile::empty;
+        board[sx + towardX][sy] = Tile::empty;
+        board[sx][sy + towardY] = Tile::empty;
+        board[sx][sy + 2 * towardY] = Tile::empty;
+    }
+    for (int i = 0; i < playersNumber + AINumber; i++) {
+        players[i]->init(startX(i), startY(i));
+    }
+    timer = gameTurns;
+}
+
+void Board::oneTurn()
+{
+    checkPlayers();
+    checkExplosions();
+    checkBombs();
+    if (timer > 0) {
+        timer--;
+    } else {
+        autodestruction();
+    }
+}
+
+int Board::endGame() const
+{
+    int survivor = -1;
+    for (const Character* c : players) {
+        if (c->isDead()) continue;
+        if (survivor != -1) return 0;
+        survivor = c->GetplayerId();
+    }
+    return survivor;
+}
+
+// Combatant phase: in list order, each living combatant plants, moves, then
+// collects; later combatants see what earlier ones did this turn.
+void Board::checkPlayers()
+{
+    for (Character* c : players) {
+        if (c->isDead()) continue;
+        if (c->isPlantingBomb()) plantRequestedBomb(*c);
+        c->moveOn(board, items, explosions, players, bombs);
+        pickUpItems(*c);
+    }
+}
+
+void Board::plantRequestedBomb(Character& player)
+{
+    // Stepping off a bomb can carry a combatant past x 13.5 or below y 0.8;
+    // its bomb still belongs on an inner tile, never on the outer ring.
+    const int xBomb = std::clamp(static_cast<int>(player.Getx() + 0.5), firstInnerTile, lastInnerTile);
+    const int yBomb = std::clamp(static_cast<int>(player.Gety() + 0.2), firstInnerTile, lastInnerTile);
+    bool canPutBomb = true;
+    for (const Bomb& b : bombs) {
+        if (b.Getx() == xBomb && b.Gety() == yBomb) canPutBomb = false;
+    }
+    if (player.GetbombPlaced() < player.GetbombCapacity() && canPutBomb) {
+        bombs.emplace_back(xBomb, yBomb, player.Getrange() + 1, player.GetplayerId());
+        player.SetbombPlaced(player.GetbombPlaced() + 1);
+        board[xBomb][yBomb] = Tile::bomb;
+    }
+}
+
+void Board::pickUpItems(Character& player)
+{
+    for (auto it = items.begin(); it != items.end();) {
+        if (bodyTouchesTile(player, it->Getx(), it->Gety())) {
+            applyItem(player, it->Gettype());
+            it = items.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// Explosion phase. The length is read afresh at every step, so the fire of a
+// chain reaction acts within the same phase that set it off.
+void Board::checkExplosions()
+{
+    std::size_t i = 0;
+    while (i < explosions.size()) {
+        const int ex = explosions[i].Getx();
+        const int ey = explosions[i].Gety();
+        for (auto b = bombs.begin(); b != bombs.end();) {
+            if (b->Getx() == ex && b->Gety() == ey) {
+                explode(b);
+                b = bombs.erase(b);
+            } else {
+                ++b;
+            }
+        }
+        for (Character* c : players) {
+            if (!c->isDead() && bodyTouchesTile(*c, ex, ey)) c->kill();
+        }
+        if (explosions[i].disappear()) {
+            // The loot draw comes before the kind drawn inside Item(x, y).
+            if (explosions[i].Hasloot() && rand() % 4 > 1) items.emplace_back(ex, ey);
+            explosions.erase(explosions.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            i++;
+        }
+    }
+}
+
+void Board::checkBombs()
+{
+    for (auto b = bombs.begin(); b != bombs.end();) {
+        if (b->checkExplosion()) {
+            explode(b);
+            b = bombs.erase(b);
+        } else {
+            ++b;
+        }
+    }
+}
+
+// A blast: the owner gets its bomb back and a cross of fire spreads from the
+// bomb's tile. The bomb stays in the list; the caller removes it.
+void Board::explode(std::vector<Bomb>::iterator bomb)
+{
+    Character* owner = players[bomb->GetplayerId() - 1];
+    owner->SetbombPlaced(owner->GetbombPlaced() - 1);
+    const int bx = bomb->Getx(), by = bomb->Gety(), range = bomb->Getrange();
+    board[bx][by] = Tile::empty;
+    // The bomb's own tile burns once, as the first step of the right arm.
+    burnArm(bx, by, 1, 0, 0, range);
+    burnArm(bx, by, -1, 0, 1, range);
+    burnArm(bx, by, 0, 1, 1, range);
+    burnArm(bx, by, 0, -1, 1, range);
+    sweepItems();
+}
+
+// One arm burns through floor and other bombs, burns the first breakable wall
+// it meets and stops after it, and stops in front of an unbreakable wall.
+void Board::burnArm(int bx, int by, int dx, int dy, int firstStep, int range)
+{
+    bool loot = false;
+    for (int k = firstStep; k < range; k++) {
+        const int tx = bx + k * dx, ty = by + k * dy;
+        if (board[tx][ty] == Tile::unbreakableWall || loot) return;
+        if (board[tx][ty] == Tile::breakableWall) loot = true;
+        explosions.emplace_back(tx, ty, loot);
+        board[tx][ty] = Tile::empty;
+    }
+}
+
+// Every item under any fire still burning is destroyed.
+void Board::sweepItems()
+{
+    bool burning[widthB][heightB] = {};
+    for (const Explosion& e : explosions) burning[e.Getx()][e.Gety()] = true;
+    items.erase(std::remove_if(items.begin(), items.end(),
+                               [&](const Item& it) { return burning[it.Getx()][it.Gety()]; }),
+                items.end());
+}
+
+void Board::autodestruction()
+{
+    if (cooldownDestruction > 0) {
+        cooldownDestruction--;
+        return;
+    }
+    cooldownDestruction = destructionCooldown;
+    if (autodestructionProgress >= spiralLength) {
+        // The spiral is complete and the arena full: nobody is left standing,
+        // so the game ends with no winner instead of running forever.
+        for (Character* c : players) {
+            if (!c->isDead()) c->kill();
+        }
+        return;
+    }
+    autodestructionProgress++;
+    int wallX = 0, wallY = 0;
+    spiralTile(autodestructionProgress, wallX, wallY);
+    addWall(wallY, wallX);
+}
+
+// A falling wall crushes whoever has the lower-left corner of the body in the
+// tile and buries the bombs there; their owners do not get them back.
+void Board::addWall(int y, int x)
+{
+    board[x][y] = Tile::unbreakableWall;
+    for (Character* c : players) {
+        if (!c->isDead() && static_cast<int>(c->Getx()) == x && static_cast<int>(c->Gety()) == y) c->kill();
+    }
+    bombs.erase(std::remove_if(bombs.begin(), bombs.end(),
+                               [&](const Bomb& b) { return b.Getx() == x && b.Gety() == y; }),
+                bombs.end());
+}
+
+int Board::getTile(int x, int y) const { return board[x][y]; }
+std::vector<Character*>& Board::getPlayers() { return players; }
+const std::vector<Character*>& Board::getPlayers() const { return players; }
+const std::vector<Bomb>& Board::getBombs() const { return bombs; }
+const std::vector<Explosion>& Board::getExplosions() const { return explosions; }
+const std::vector<Item>& Board::getItems() const { return items; }
+int Board::getNumberOfPlayers() const { return playersNumber; }
+int Board::getTimer() const { return timer; }
+int Board::getAutodestructionProgress() const { return autodestructionProgress; }
+int Board::getCooldownDestruction() const { return cooldownDestruction; }

@@ -1,0 +1,79 @@
+// Board.h -- the whole state of the arena and the keeper of its rules: the
+// grid, the bombs, blasts and power-ups on it, the combatants and the clock.
+#ifndef FUSEFIGHT_BOARD_H
+#define FUSEFIGHT_BOARD_H
+
+#include <memory>
+#include <vector>
+
+#include "Arena.h"
+#include "Bomb.h"
+#include "Character.h"
+#include "Explosion.h"
+#include "Item.h"
+
+class Board {
+public:
+    // Turns of a game before sudden death begins.
+    static constexpr int gameTurns = 3000;
+    // Sudden-death steps between two falling walls, plus one.
+    static constexpr int destructionCooldown = 10;
+    // Inner tiles, and so walls that sudden death can drop.
+    static constexpr int spiralLength = 169;
+
+    // Seeds rand() from the clock, creates the combatants (humans first) and
+    // lays out the first game.
+    Board(int nbPlayers, int nbAI);
+    // Copies share the combatants; the last board holding them releases them.
+    Board(const Board&) = default;
+    Board& operator=(const Board&) = default;
+    virtual ~Board() = default;
+
+    // A fresh arena, every combatant revived on its start tile.
+    void generateNewGame();
+    // Advances the world by one turn: combatants, fire, fuses, clock.
+    void oneTurn();
+    // 0 while two or more live, the survivor's playerId, or -1 when none lives.
+    int endGame() const;
+
+    int getTile(int x, int y) const;
+    std::vector<Character*>& getPlayers();
+    const std::vector<Character*>& getPlayers() const;
+    const std::vector<Bomb>& getBombs() const;
+    const std::vector<Explosion>& getExplosions() const;
+    const std::vector<Item>& getItems() const;
+    int getNumberOfPlayers() const;
+    int getTimer() const;
+    int getAutodestructionProgress() const;
+    int getCooldownDestruction() const;
+
+private:
+    friend class BoardTestAccess;
+
+    void checkPlayers();
+    void plantRequestedBomb(Character& player);
+    void pickUpItems(Character& player);
+    void checkExplosions();
+    void checkBombs();
+    void explode(std::vector<Bomb>::iterator bomb);
+    void burnArm(int bx, int by, int dx, int dy, int firstStep, int range);
+    void sweepItems();
+    void autodestruction();
+    void addWall(int y, int x);
+
+    int board[widthB][heightB] = {};
+    std::vector<Bomb> bombs;
+    std::vector<Character*> players;
+    std::vector<Explosion> explosions;
+    std::vector<Item> items;
+    int playersNumber = 0;
+    int AINumber = 0;
+    int timer = gameTurns;
+    int autodestructionProgress = 0;
+    int cooldownDestruction = destructionCooldown;
+
+    // Owns the combatants behind `players`; shared by every copy of the board.
+    std::shared_ptr<std::vector<std::unique_ptr<Character>>> roster;
+};
+
+#endif

@@ -1,0 +1,28 @@
+// Explosion.h -- one burning tile of a blast.
+#ifndef FUSEFIGHT_EXPLOSION_H
+#define FUSEFIGHT_EXPLOSION_H
+
+class Explosion {
+public:
+    // Explosion phases a tile burns before it goes out.
+    static constexpr int burnTurns = 40;
+
+    Explosion(int x, int y, bool loot);
+    virtual ~Explosion() = default;
+
+    int Getx() const;
+    int Gety() const;
+    // True on the tile where the blast broke a wall: it may leave loot.
+    bool Hasloot() const;
+
+    // Burns one turn; true once the fire is out (and on every later call).
+    bool disappear();
+
+private:
+    int x;
+    int y;
+    int timer;
+    bool loot;
+};
+
+#endif
