@@ -19,6 +19,8 @@ public:
     std::string Gettype() const;
 
 private:
+    friend class BoardTestAccess;
+
     int x = 0;
     int y = 0;
     std::string type;

@@ -1,0 +1,83 @@
+// GUI.h -- the game window: draws the arena and the score panel each turn and
+// turns the keyboard into the human combatants' wishes.
+#ifndef FUSEFIGHT_GUI_H
+#define FUSEFIGHT_GUI_H
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Board.h"
+
+class GUI {
+public:
+    // Opens the window and loads the font and every fixed image; a missing
+    // file ends the program with status 1 before anything is drawn.
+    GUI();
+    virtual ~GUI();
+    GUI(const GUI&) = delete;
+    GUI& operator=(const GUI&) = delete;
+
+    // Draws one complete frame of the given board and shows it.
+    void displayGame(Board board);
+    // Drains the window's events and hands every keyboard-steered combatant
+    // its wanted direction and bomb requests for the coming turn.
+    void playersInput(Board* board);
+    // Sets the score of panel column playerId, or appends it as a new column.
+    void readScores(unsigned int playerId, int score);
+    // True once the window has been asked to close.
+    bool isCloseRequested() const;
+
+private:
+    friend class GUITestAccess;
+
+    void displayItems(std::vector<Item> items);
+    void displayPlayers(std::vector<Character*> players);
+    void displayBombs(std::vector<Bomb> bombs);
+    void displayExplosions(std::vector<Explosion> explosions);
+    void displayScores(int timer);
+
+    // The combatant image at path, loaded from disk the first time it is
+    // needed and kept for the rest of the match.
+    SDL_Texture* playerTexture(const std::string& path);
+    // Places rect on the 40 x 40 square of the tile (x, y).
+    void placeOnTile(int x, int y);
+    void drawText(const std::string& text, int left, int top, int& texW, int& texH);
+    // The direction of one slot's axis changes on press and release.
+    void handleKey(SDL_Keycode key, bool pressed, Board* board);
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    TTF_Font* font = nullptr;
+    SDL_Color colorText = {255, 255, 255, 255};
+    SDL_Rect rect = {0, 0, 0, 0};
+    SDL_Rect rectPlayers = {0, 0, 0, 0};
+    SDL_Texture* emptyCaseTexture = nullptr;
+    SDL_Texture* wallBreakableTexture = nullptr;
+    SDL_Texture* wallUnbreakableTexture = nullptr;
+    SDL_Texture* bombTexture = nullptr;
+    SDL_Texture* straightExplosionTexture = nullptr;
+    SDL_Texture* sideExplosionTexture = nullptr;
+    SDL_Texture* centerExplosionTexture = nullptr;
+    SDL_Texture* bombUpTexture = nullptr;
+    SDL_Texture* bombDownTexture = nullptr;
+    SDL_Texture* rangeUpTexture = nullptr;
+    SDL_Texture* rangeDownTexture = nullptr;
+    SDL_Texture* speedUpTexture = nullptr;
+    SDL_Texture* speedDownTexture = nullptr;
+    SDL_Texture* playersIcon[4] = {nullptr, nullptr, nullptr, nullptr};
+    int animationIndex = 0;
+    double ratioHeight = 40.0;
+    double ratioWidth = 40.0;
+    double p1x = 0, p1y = 0, p2x = 0, p2y = 0, p3x = 0, p3y = 0, p4x = 0, p4y = 0;
+    std::vector<int> scores;
+
+    // Combatant images by path; owned, released with the window.
+    std::map<std::string, SDL_Texture*> playerTextures;
+    bool closeRequested = false;
+};
+
+#endif
