@@ -1,0 +1,39 @@
+# setup.sh -- shared by the play and test commands: makes sure the Debian
+# packages the game builds with are present, then configures and builds.
+# Sourced, not run.
+
+FUSEFIGHT_PACKAGES=(
+  g++ cmake ninja-build pkg-config
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core
+  googletest libgtest-dev libbenchmark-dev
+  xvfb xauth xdotool x11-apps imagemagick
+)
+
+# Installs whatever is missing when run as root; otherwise names the exact
+# command and stops, since nothing can be built without the packages.
+fusefight_install_packages() {
+  local missing=() pkg
+  for pkg in "${FUSEFIGHT_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$pkg")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Fusefight needs these Debian packages: ${missing[*]}" >&2
+    echo "Install them with:" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "Installing: ${missing[*]}"
+  apt-get update
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# fusefight_build BUILD_DIR [cmake options...] -- configure (once) and build.
+fusefight_build() {
+  local dir=$1
+  shift
+  cmake -S "$FUSEFIGHT_ROOT" -B "$dir" -G Ninja "$@"
+  cmake --build "$dir" -j "$(nproc)"
+}
