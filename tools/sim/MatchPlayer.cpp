@@ -1,0 +1,37 @@
+// MatchPlayer.cpp -- one seeded game from the first turn to the last.
+#include "MatchPlayer.h"
+
+#include <cstdlib>
+#include <iostream>
+
+unsigned int gameSeed(unsigned int base, int k)
+{
+    // Unsigned arithmetic wraps, which keeps every seed valid for srand().
+    return base + static_cast<unsigned int>(k);
+}
+
+GameResult playSeededGame(Board& board, unsigned int seed)
+{
+    GameResult result;
+    result.seed = seed;
+    srand(seed);
+    board.generateNewGame();
+    while (board.endGame() == 0) {
+        board.oneTurn();
+        result.turns++;
+        if (board.getTimer() == 0) result.suddenDeath = true;
+    }
+    result.winner = board.endGame() > 0 ? board.endGame() : 0;
+    return result;
+}
+
+SilencedOutput::SilencedOutput() : saved(std::cout.rdbuf(&sink)) {}
+
+SilencedOutput::~SilencedOutput() { std::cout.rdbuf(saved); }
+
+SilencedOutput::NullBuffer::int_type SilencedOutput::NullBuffer::overflow(int_type c)
+{
+    return traits_type::not_eof(c);
+}
+
+std::streamsize SilencedOutput::NullBuffer::xsputn(const char*, std::streamsize n) { return n; }

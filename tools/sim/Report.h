@@ -1,0 +1,23 @@
+// Report.h -- the simulator's output, as text for people or JSON lines for
+// scripts. Timing is kept on a line of its own: it is the one figure that
+// differs between two runs of the same command.
+#ifndef FUSEFIGHT_REPORT_H
+#define FUSEFIGHT_REPORT_H
+
+#include <string>
+
+#include "MatchPlayer.h"
+#include "RunSummary.h"
+
+// Game numbers count from 1 in the output; the seed is the one to replay.
+std::string gameHeaderText();
+std::string gameText(int gameNumber, const GameResult& game);
+std::string gameJson(int gameNumber, const GameResult& game);
+
+std::string summaryText(const RunSummary& summary, unsigned int firstSeed);
+std::string summaryJson(const RunSummary& summary, unsigned int firstSeed);
+
+std::string timingText(double turnsPerSecond);
+std::string timingJson(double turnsPerSecond);
+
+#endif
