@@ -1,1 +1,25 @@
-# Built by the presentation work.
+# Gui.cmake -- the window, drawing and keyboard (fusefight_gui) and the game
+# program itself, the only parts of the build that use SDL.
+
+find_package(SDL2 REQUIRED CONFIG)
+# No version asked: the version file some distributions ship for SDL2_image
+# rejects every request.
+find_package(SDL2_image REQUIRED CONFIG)
+find_package(SDL2_ttf REQUIRED CONFIG)
+
+add_library(fusefight_gui STATIC src/GUI.cpp)
+target_include_directories(fusefight_gui PUBLIC src)
+target_link_libraries(fusefight_gui
+  PUBLIC fusefight_core SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf
+  PRIVATE fusefight_warnings)
+
+add_executable(fusefight src/main.cpp)
+target_link_libraries(fusefight PRIVATE fusefight_gui fusefight_warnings)
+# Platforms whose programs start elsewhere than main() get SDL's entry point;
+# elsewhere the library is empty.
+if(TARGET SDL2::SDL2main)
+  target_link_libraries(fusefight PRIVATE SDL2::SDL2main)
+endif()
+# The game reads its font and images from the current directory: it runs
+# from the directory where the art is assembled.
+set_target_properties(fusefight PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${FUSEFIGHT_RUN_DIR})

@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,19 +35,26 @@ public:
 private:
     friend class GUITestAccess;
 
+    struct TextureDeleter {
+        void operator()(SDL_Texture* texture) const;
+    };
+    using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
     void displayItems(std::vector<Item> items);
     void displayPlayers(std::vector<Character*> players);
     void displayBombs(std::vector<Bomb> bombs);
     void displayExplosions(std::vector<Explosion> explosions);
     void displayScores(int timer);
 
-    // The combatant image at path, loaded from disk the first time it is
+    // The combatant image at path, read from disk the first time it is
     // needed and kept for the rest of the match.
-    SDL_Texture* playerTexture(const std::string& path);
+    SDL_Texture* animationTexture(const std::string& path);
     // Places rect on the 40 x 40 square of the tile (x, y).
     void placeOnTile(int x, int y);
-    void drawText(const std::string& text, int left, int top, int& texW, int& texH);
-    // The direction of one slot's axis changes on press and release.
+    // Text in the panel font and colour made into a texture; its size in
+    // pixels goes to texW and texH. Null when nothing could be rendered.
+    TexturePtr renderText(const std::string& text, int& texW, int& texH) const;
+    // Applies the key table to one press or release.
     void handleKey(SDL_Keycode key, bool pressed, Board* board);
 
     SDL_Window* window = nullptr;
@@ -75,8 +83,9 @@ private:
     double p1x = 0, p1y = 0, p2x = 0, p2y = 0, p3x = 0, p3y = 0, p4x = 0, p4y = 0;
     std::vector<int> scores;
 
-    // Combatant images by path; owned, released with the window.
-    std::map<std::string, SDL_Texture*> playerTextures;
+    // Combatant images by path, so that walking reads no file once each
+    // image has been shown; released before the renderer that made them.
+    std::map<std::string, TexturePtr> playerTextures;
     bool closeRequested = false;
 };
 

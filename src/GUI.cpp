@@ -1,0 +1,371 @@
+// GUI.cpp -- the window, its images and font, the drawing of each frame, the
+// score panel and the keyboard.
+#include "GUI.h"
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+constexpr int windowWidth = 600;
+constexpr int windowHeight = 725;
+constexpr int fontSize = 25;
+// Grey behind the arena's edges and the whole score panel.
+constexpr Uint8 backgroundGrey = 75;
+// One walk cycle: frames 0..14 show a combatant's first step, 15..30 its second.
+constexpr int lastAnimationFrame = 30;
+constexpr int lastFirstStepFrame = 14;
+// Turns per second of the clock at one turn every 20 ms.
+constexpr int turnsPerClockTick = 50;
+constexpr int iconCount = 4;
+
+// Load order of the fixed images; all are read before any is checked.
+constexpr int fixedImageCount = 13;
+const char* const fixedImagePaths[fixedImageCount] = {
+    "img/case.png",          "img/murcassable.jpg",   "img/murblinde.jpg",       "img/bombe.png",
+    "img/straightexplosion.png", "img/sideexplosion.png", "img/centerexplosion.png", "img/bombDown.png",
+    "img/bombUp.png",        "img/rangeUp.png",       "img/rangeDown.png",       "img/speedDown.png",
+    "img/speedUp.png"};
+
+// A missing file cannot be played around: say what and why, then stop.
+[[noreturn]] void stopOnError(const char* message)
+{
+    std::cout << message << SDL_GetError() << std::endl;
+    std::exit(1);
+}
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// Slot k of the keyboard steers the k-th keyboard-steered combatant.
+struct KeySlot {
+    SDL_Keycode up;
+    SDL_Keycode down;
+    SDL_Keycode right;
+    SDL_Keycode left;
+    SDL_Keycode bomb;
+};
+constexpr int slotCount = 4;
+constexpr KeySlot keySlots[slotCount] = {
+    {SDLK_UP, SDLK_DOWN, SDLK_RIGHT, SDLK_LEFT, SDLK_KP_0},
+    {SDLK_z, SDLK_s, SDLK_d, SDLK_q, SDLK_SPACE},
+    {SDLK_KP_8, SDLK_KP_5, SDLK_KP_6, SDLK_KP_4, SDLK_KP_ENTER},
+    {SDLK_i, SDLK_k, SDLK_l, SDLK_j, SDLK_RETURN},
+};
+constexpr double keyStep = 0.1;
+
+}  // namespace
+
+void GUI::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+
+GUI::GUI()
+{
+    SDL_Init(SDL_INIT_EVERYTHING);
+    IMG_Init(IMG_INIT_PNG);
+    IMG_Init(IMG_INIT_JPG);
+    TTF_Init();
+
+    window = SDL_CreateWindow("Fusefight", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, windowWidth,
+                              windowHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+    // Without OpenGL the window still opens, for SDL's software renderer.
+    if (window == nullptr) {
+        window = SDL_CreateWindow("Fusefight", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, windowWidth,
+                                  windowHeight, SDL_WINDOW_SHOWN);
+    }
+    if (window == nullptr) stopOnError("Error encountered while creating the window : ");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    // A machine without a graphics card still plays, on whatever renderer
+    // SDL can offer.
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
+    if (renderer == nullptr) stopOnError("Error encountered while creating the renderer : ");
+    SDL_SetRenderDrawColor(renderer, backgroundGrey, backgroundGrey, backgroundGrey, SDL_ALPHA_OPAQUE);
+
+    font = TTF_OpenFont("sans.ttf", fontSize);
+    if (font == nullptr) stopOnError("Error encountered while loading the font : ");
+    colorText = {255, 255, 255, 255};
+
+    // Every image is tried before any is checked, so the message names the
+    // last one missing.
+    SDL_Surface* images[fixedImageCount];
+    for (int i = 0; i < fixedImageCount; i++) images[i] = IMG_Load(fixedImagePaths[i]);
+    for (SDL_Surface* image : images) {
+        if (image == nullptr) stopOnError("Error encountered while loading images : ");
+    }
+
+    rect.w = 40;
+    rect.h = 40;
+    rectPlayers.w = static_cast<int>(rect.w / 1.2);
+    rectPlayers.h = static_cast<int>(rect.h * 1.3);
+
+    SDL_Texture** fixedTextures[fixedImageCount] = {
+        &emptyCaseTexture,  &wallBreakableTexture, &wallUnbreakableTexture, &bombTexture,
+        &straightExplosionTexture, &sideExplosionTexture, &centerExplosionTexture, &bombDownTexture,
+        &bombUpTexture,     &rangeUpTexture,       &rangeDownTexture,       &speedDownTexture,
+        &speedUpTexture};
+    for (int i = 0; i < fixedImageCount; i++) {
+        *fixedTextures[i] = SDL_CreateTextureFromSurface(renderer, images[i]);
+        if (*fixedTextures[i] == nullptr) stopOnError("Error encountered while loading images : ");
+    }
+
+    for (int i = 0; i < iconCount; i++) {
+        const std::string iconPath = "img/personnages/joueur" + std::to_string(i + 1) + ".png";
+        const SurfacePtr icon(IMG_Load(iconPath.c_str()));
+        if (!icon) stopOnError("Error encountered while loading images : ");
+        playersIcon[i] = SDL_CreateTextureFromSurface(renderer, icon.get());
+        if (playersIcon[i] == nullptr) stopOnError("Error encountered while loading images : ");
+    }
+
+    for (SDL_Surface* image : images) SDL_FreeSurface(image);
+
+    animationIndex = 0;
+    ratioHeight = 40.0;
+    ratioWidth = 40.0;
+    p1x = p1y = p2x = p2y = p3x = p3y = p4x = p4y = 0;
+}
+
+GUI::~GUI()
+{
+    // The cached combatant images belong to the renderer: they go first.
+    playerTextures.clear();
+    // The renderer takes the fixed textures and the icons with it.
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    TTF_CloseFont(font);
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+void GUI::displayGame(Board board)
+{
+    SDL_RenderClear(renderer);
+
+    for (int x = widthB - 1; x >= 0; x--) {
+        for (int y = 0; y < heightB; y++) {
+            rect.x = rect.w * x;
+            rect.y = windowHeight - rect.h * (y + 1);
+            SDL_Texture* texture = emptyCaseTexture;
+            const int tile = board.getTile(x, y);
+            if (tile == Tile::unbreakableWall) {
+                texture = wallUnbreakableTexture;
+            } else if (tile == Tile::breakableWall) {
+                texture = wallBreakableTexture;
+            }
+            SDL_RenderCopy(renderer, texture, nullptr, &rect);
+        }
+    }
+
+    // Later layers cover earlier ones: a bomb hides the combatant standing on
+    // it, and the flames hide everything in the arena.
+    displayItems(board.getItems());
+    displayPlayers(board.getPlayers());
+    displayBombs(board.getBombs());
+    displayExplosions(board.getExplosions());
+    displayScores(board.getTimer());
+    SDL_RenderPresent(renderer);
+
+    // Advanced after the frame is shown, so this frame used the old value.
+    animationIndex++;
+    if (animationIndex > lastAnimationFrame) animationIndex = 0;
+}
+
+void GUI::playersInput(Board* board)
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_KEYDOWN) {
+            handleKey(event.key.keysym.sym, true, board);
+        } else if (event.type == SDL_KEYUP) {
+            handleKey(event.key.keysym.sym, false, board);
+        } else if (event.type == SDL_QUIT) {
+            closeRequested = true;
+        }
+    }
+
+    // Handed over every turn, events or not: a held key keeps steering, also
+    // into the next game.
+    const double* const slotX[slotCount] = {&p1x, &p2x, &p3x, &p4x};
+    const double* const slotY[slotCount] = {&p1y, &p2y, &p3y, &p4y};
+    for (int k = 0; k < slotCount; k++) {
+        if (board->getNumberOfPlayers() <= k) break;
+        board->getPlayers().at(k)->moveCharacter(*slotX[k], *slotY[k]);
+    }
+}
+
+void GUI::readScores(unsigned int playerId, int score)
+{
+    if (playerId < scores.size()) {
+        scores[playerId] = score;
+    } else {
+        scores.push_back(score);
+    }
+}
+
+bool GUI::isCloseRequested() const { return closeRequested; }
+
+void GUI::handleKey(SDL_Keycode key, bool pressed, Board* board)
+{
+    double* const slotX[slotCount] = {&p1x, &p2x, &p3x, &p4x};
+    double* const slotY[slotCount] = {&p1y, &p2y, &p3y, &p4y};
+    for (int k = 0; k < slotCount; k++) {
+        const KeySlot& slot = keySlots[k];
+        // Releasing either key of an axis stops that axis, even while the
+        // other key of the axis is still held.
+        if (key == slot.up) {
+            *slotY[k] = pressed ? keyStep : 0;
+        } else if (key == slot.down) {
+            *slotY[k] = pressed ? -keyStep : 0;
+        } else if (key == slot.right) {
+            *slotX[k] = pressed ? keyStep : 0;
+        } else if (key == slot.left) {
+            *slotX[k] = pressed ? -keyStep : 0;
+        } else if (key == slot.bomb && !pressed && board->getNumberOfPlayers() > k) {
+            // On release, so that holding the key lays no second bomb.
+            board->getPlayers().at(k)->plantBomb();
+        }
+    }
+}
+
+void GUI::placeOnTile(int x, int y)
+{
+    rect.x = static_cast<int>(x * ratioWidth);
+    rect.y = static_cast<int>(windowHeight - y * ratioHeight - rect.h);
+}
+
+void GUI::displayItems(std::vector<Item> items)
+{
+    for (const Item& item : items) {
+        placeOnTile(item.Getx(), item.Gety());
+        const std::string type = item.Gettype();
+        SDL_Texture* texture = nullptr;
+        if (type == "speedDown") {
+            texture = speedDownTexture;
+        } else if (type == "speedUp") {
+            texture = speedUpTexture;
+        } else if (type == "rangeDown") {
+            texture = rangeDownTexture;
+        } else if (type == "rangeUp") {
+            texture = rangeUpTexture;
+        } else if (type == "bombDown") {
+            texture = bombDownTexture;
+        } else if (type == "bombUp") {
+            texture = bombUpTexture;
+        }
+        if (texture != nullptr) SDL_RenderCopy(renderer, texture, nullptr, &rect);
+    }
+}
+
+void GUI::displayPlayers(std::vector<Character*> players)
+{
+    for (const Character* player : players) {
+        if (player->isDead()) continue;
+        int animationPlayerIndex = 0;
+        if (player->isMoving()) animationPlayerIndex = animationIndex <= lastFirstStepFrame ? 1 : 2;
+        const std::string id = std::to_string(player->GetplayerId());
+        const std::string playerAnimationPath = "img/personnages/p" + id + "/p" + id +
+                                                player->GetdirectionString() +
+                                                std::to_string(animationPlayerIndex) + ".png";
+        SDL_Texture* playerTexture = animationTexture(playerAnimationPath);
+        // The sprite stands on the left edge of its position and rises one
+        // and a half tiles above it, so its feet sit inside the tile.
+        rectPlayers.x = static_cast<int>(player->Getx() * ratioWidth);
+        rectPlayers.y = static_cast<int>(windowHeight - player->Gety() * ratioHeight - 1.5 * rect.h);
+        SDL_RenderCopy(renderer, playerTexture, nullptr, &rectPlayers);
+    }
+}
+
+SDL_Texture* GUI::animationTexture(const std::string& path)
+{
+    const auto known = playerTextures.find(path);
+    if (known != playerTextures.end()) return known->second.get();
+    const SurfacePtr playerSurface(IMG_Load(path.c_str()));
+    if (!playerSurface) stopOnError("Error while loading player animation : ");
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer, playerSurface.get()));
+    if (!texture) stopOnError("Error while loading player animation : ");
+    SDL_Texture* const shown = texture.get();
+    playerTextures.emplace(path, std::move(texture));
+    return shown;
+}
+
+void GUI::displayBombs(std::vector<Bomb> bombs)
+{
+    for (const Bomb& bomb : bombs) {
+        placeOnTile(bomb.Getx(), bomb.Gety());
+        SDL_RenderCopy(renderer, bombTexture, nullptr, &rect);
+    }
+}
+
+void GUI::displayExplosions(std::vector<Explosion> explosions)
+{
+    int explo[widthB][heightB] = {};
+    for (const Explosion& explosion : explosions) explo[explosion.Getx()][explosion.Gety()] = 1;
+
+    // The outer ring never burns visibly; its neighbours still count, so a
+    // flame reaching the ring keeps its arm shape.
+    for (int x = 1; x < widthB - 1; x++) {
+        for (int y = 1; y < heightB - 1; y++) {
+            rect.x = rect.w * x;
+            rect.y = windowHeight - rect.h * (y + 1);
+            if (explo[x][y] != 1) continue;
+            const int horizontal = explo[x - 1][y] + explo[x + 1][y];
+            const int vertical = explo[x][y - 1] + explo[x][y + 1];
+            const int fireBranches = horizontal + vertical;
+            SDL_Texture* texture = nullptr;
+            if (fireBranches == 2 && horizontal == 1 && vertical == 1) {
+                texture = centerExplosionTexture;
+            } else if (fireBranches > 2) {
+                texture = centerExplosionTexture;
+            } else if (horizontal > 0) {
+                texture = sideExplosionTexture;
+            } else if (vertical > 0) {
+                texture = straightExplosionTexture;
+            }
+            // A lone burning tile has no arm to show.
+            if (texture != nullptr) SDL_RenderCopy(renderer, texture, nullptr, &rect);
+        }
+    }
+}
+
+GUI::TexturePtr GUI::renderText(const std::string& text, int& texW, int& texH) const
+{
+    const SurfacePtr surfaceText(TTF_RenderText_Solid(font, text.c_str(), colorText));
+    if (!surfaceText) return nullptr;
+    TexturePtr textureText(SDL_CreateTextureFromSurface(renderer, surfaceText.get()));
+    if (textureText) SDL_QueryTexture(textureText.get(), nullptr, nullptr, &texW, &texH);
+    return textureText;
+}
+
+void GUI::displayScores(int timer)
+{
+    int texW = 0;
+    int texH = 0;
+    // The board counts turns; at 50 turns a second the clock shows seconds.
+    const TexturePtr clock = renderText(std::to_string(timer / turnsPerClockTick), texW, texH);
+    if (clock) {
+        const SDL_Rect dstrect = {windowWidth / 2 - texW / 2, 25, texW, texH};
+        SDL_RenderCopy(renderer, clock.get(), nullptr, &dstrect);
+    }
+
+    int iconW = 0;
+    int iconH = 0;
+    for (unsigned int i = 0; i < scores.size(); i++) {
+        // Four columns across the window, each starting a tile and a half in.
+        const double column = (i * windowWidth) / 4 + 1.5 * ratioWidth;
+        const TexturePtr score = renderText(std::to_string(scores[i]), texW, texH);
+        if (score) {
+            const SDL_Rect dstrect = {static_cast<int>(column), 62, texW, texH};
+            SDL_RenderCopy(renderer, score.get(), nullptr, &dstrect);
+        }
+        // Drawn after the score at twice its size: where they meet, the icon
+        // covers the text.
+        if (i < iconCount) {
+            SDL_QueryTexture(playersIcon[i], nullptr, nullptr, &iconW, &iconH);
+            const SDL_Rect dstrect = {static_cast<int>(column - iconW / 2), 31, 2 * iconW, 2 * iconH};
+            SDL_RenderCopy(renderer, playersIcon[i], nullptr, &dstrect);
+        }
+    }
+}
