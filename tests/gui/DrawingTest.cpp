@@ -1,0 +1,271 @@
+// DrawingTest.cpp -- frames drawn from hand-made boards, read back pixel by
+// pixel: tiles, layering, combatants and their walk, bombs, flames, power-ups.
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "BoardTestAccess.h"
+#include "GuiFixture.h"
+#include "TestArt.h"
+
+namespace {
+
+using A = BoardTestAccess;
+
+// The name of the image a tile's square shows at its four corners and its
+// centre, or "mixed" when they disagree.
+std::string tileImage(const Frame& frame, int x, int y)
+{
+    const int left = 40 * x, top = 685 - 40 * y;
+    const std::string centre = frame.nameAt(left + 20, top + 20);
+    const int corners[4][2] = {{left, top}, {left + 39, top}, {left, top + 39}, {left + 39, top + 39}};
+    for (const auto& corner : corners) {
+        if (frame.nameAt(corner[0], corner[1]) != centre) return "mixed";
+    }
+    return centre;
+}
+
+// An open arena with no combatant left standing: only what a test adds shows.
+void clearArena(Board& board)
+{
+    A::openArena(board);
+    for (Character* c : board.getPlayers()) c->kill();
+}
+
+// Brings combatant index back to life at (x, y), standing still.
+Character& standAt(Board& board, int index, double x, double y)
+{
+    Character& c = *board.getPlayers().at(index);
+    c.init(x, y);
+    return c;
+}
+
+}  // namespace
+
+using DrawingTest = GuiTest;
+
+TEST_F(DrawingTest, TilesFollowTheGridWithRowZeroAtTheBottom)
+{
+    GUI gui;
+    Board board(1, 3);
+    clearArena(board);
+    // Neighbouring tiles mostly differ, so a square drawn a pixel off shows
+    // at a corner; codes 3 (a bomb lies here) and 7 (unknown) show floor.
+    const int codes[5] = {Tile::empty, Tile::breakableWall, Tile::unbreakableWall, Tile::bomb, 7};
+    for (int x = 0; x < widthB; x++) {
+        for (int y = 0; y < heightB; y++) A::grid(board)[x][y] = codes[(x + 2 * y) % 5];
+    }
+    const Frame frame = draw(gui, board);
+    for (int x = 0; x < widthB; x++) {
+        for (int y = 0; y < heightB; y++) {
+            const int code = A::grid(board)[x][y];
+            const char* expected = code == Tile::unbreakableWall ? "murblinde"
+                                   : code == Tile::breakableWall ? "murcassable"
+                                                                 : "case";
+            EXPECT_EQ(tileImage(frame, x, y), expected) << "tile " << x << "," << y;
+        }
+    }
+    // The panel band above the arena keeps the clear colour.
+    for (int x = 0; x < 600; x += 7) EXPECT_EQ(frame.nameAt(x, 124), "background") << "x " << x;
+}
+
+TEST_F(DrawingTest, LayersAreTilesItemsCombatantsBombsFlames)
+{
+    GUI gui;
+    Board board(1, 3);
+    clearArena(board);
+    // Combatant 1 stands on a bomb below a power-up; combatant 2 stands on a
+    // bomb in the middle of a horizontal blast.
+    standAt(board, 0, 3, 5);
+    standAt(board, 1, 7, 5);
+    A::items(board).push_back(A::item(3, 6, "speedUp"));
+    A::bombs(board).emplace_back(3, 5, 2, 1);
+    A::bombs(board).emplace_back(7, 5, 2, 2);
+    for (int x = 6; x <= 8; x++) A::explosions(board).emplace_back(x, 5, false);
+    const Frame frame = draw(gui, board);
+
+    // The sprite rises 20 pixels into the tile above, over its power-up.
+    EXPECT_EQ(frame.nameAt(125, 470), "p1bas0");
+    EXPECT_EQ(frame.nameAt(125, 450), "speedUp");
+    EXPECT_EQ(frame.nameAt(155, 470), "speedUp");
+    // The bomb covers the combatant standing on it.
+    EXPECT_EQ(frame.nameAt(125, 500), "bombe");
+    EXPECT_EQ(frame.nameAt(155, 520), "bombe");
+    // Flames cover bomb and combatant; the sprite still shows above the tile.
+    EXPECT_EQ(frame.nameAt(285, 470), "p2bas0");
+    EXPECT_EQ(frame.nameAt(285, 500), "sideexplosion");
+    EXPECT_EQ(tileImage(frame, 7, 5), "sideexplosion");
+}
+
+TEST_F(DrawingTest, CombatantIsDrawnFromItsPositionAt33By52)
+{
+    GUI gui;
+    Board board(1, 3);
+    clearArena(board);
+    const struct {
+        double x, y;
+        Box expected;
+    } cases[] = {
+        {1.5, 1.0, {60, 625, 33, 52}},     // flush with the left of its position
+        {1, 13, {40, 145, 33, 52}},        // a start tile: 20 rows above the tile
+        {2.99, 2.37, {119, 570, 33, 52}},  // 119.6 and 570.2, truncated
+        {13.5, 0.8, {540, 633, 33, 52}},
+    };
+    for (const auto& c : cases) {
+        standAt(board, 0, c.x, c.y);
+        const Frame frame = draw(gui, board);
+        EXPECT_EQ(frame.boxOf("p1bas0"), c.expected) << "at " << c.x << "," << c.y;
+        EXPECT_EQ(frame.countOf("p1bas0"), 33 * 52) << "at " << c.x << "," << c.y;
+    }
+}
+
+TEST_F(DrawingTest, WalkCycleShowsStepOneFor15FramesThenStepTwoFor16)
+{
+    GUI gui;
+    Board board(1, 3);
+    clearArena(board);
+    Character& walker = standAt(board, 1, 5, 5);
+    const struct {
+        double xDir, yDir;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {1, 0, "p2droite1", "p2droite2"},  {-1, 0, "p2gauche1", "p2gauche2"}, {0, 1, "p2haut1", "p2haut2"},
+        {0, -1, "p2bas1", "p2bas2"},       {1, 1, "p2droite1", "p2droite2"},  {-1, -1, "p2gauche1", "p2gauche2"},
+        {0, 0, "p2bas0", "p2bas0"},  // standing: always facing down, never stepping
+    };
+    // Each case draws a whole cycle of 31 frames, so the next one starts
+    // again at its first step.
+    for (const auto& c : cases) {
+        walker.moveCharacter(c.xDir, c.yDir);
+        for (int frameNumber = 0; frameNumber <= 30; frameNumber++) {
+            const Frame frame = draw(gui, board);
+            EXPECT_EQ(frame.nameAt(216, 480), frameNumber <= 14 ? c.first : c.second)
+                << "direction " << c.xDir << "," << c.yDir << " frame " << frameNumber;
+        }
+    }
+}
+
+TEST_F(DrawingTest, DeadCombatantIsNotDrawnNorLoaded)
+{
+    GUI gui;
+    Board board(1, 3);
+    clearArena(board);
+    standAt(board, 0, 3, 5);
+    standAt(board, 1, 7, 5).kill();
+    // Its images are gone: reading them would end the program.
+    removeArt("img/personnages/p2/p2bas0.png");
+    const Frame frame = draw(gui, board);
+    EXPECT_EQ(frame.nameAt(125, 500), "p1bas0");
+    EXPECT_EQ(tileImage(frame, 7, 5), "case");
+    EXPECT_EQ(frame.nameAt(285, 470), "case");
+}
+
+TEST_F(DrawingTest, BombIsDrawnOnItsTileSquare)
+{
+    GUI gui;
+    Board board(1, 3);
+    clearArena(board);
+    A::bombs(board).emplace_back(3, 5, 2, 1);
+    A::bombs(board).emplace_back(13, 1, 2, 1);
+    const Frame frame = draw(gui, board);
+    EXPECT_EQ(frame.countOf("bombe"), 2 * 40 * 40);
+    EXPECT_EQ(tileImage(frame, 3, 5), "bombe");  // (120, 485)
+    EXPECT_EQ(tileImage(frame, 13, 1), "bombe");
+    EXPECT_EQ(frame.nameAt(119, 485), "case");
+    EXPECT_EQ(frame.nameAt(120, 484), "case");
+}
+
+TEST_F(DrawingTest, FlameImageFollowsTheBurningNeighbours)
+{
+    const struct {
+        const char* pattern;
+        std::vector<std::pair<int, int>> burning;
+        std::vector<std::pair<std::pair<int, int>, const char*>> shown;
+    } cases[] = {
+        {"cross",
+         {{5, 5}, {4, 5}, {6, 5}, {5, 4}, {5, 6}},
+         {{{5, 5}, "centerexplosion"},
+          {{4, 5}, "sideexplosion"},
+          {{6, 5}, "sideexplosion"},
+          {{5, 4}, "straightexplosion"},
+          {{5, 6}, "straightexplosion"}}},
+        {"bend", {{5, 5}, {4, 5}, {5, 6}}, {{{5, 5}, "centerexplosion"}, {{4, 5}, "sideexplosion"}, {{5, 6}, "straightexplosion"}}},
+        {"three arms", {{5, 5}, {4, 5}, {6, 5}, {5, 6}}, {{{5, 5}, "centerexplosion"}}},
+        {"vertical line", {{5, 4}, {5, 5}, {5, 6}}, {{{5, 5}, "straightexplosion"}, {{5, 4}, "straightexplosion"}}},
+        {"horizontal pair", {{5, 5}, {6, 5}}, {{{5, 5}, "sideexplosion"}, {{6, 5}, "sideexplosion"}}},
+        {"lone tile", {{5, 5}}, {{{5, 5}, "case"}}},
+        // Two explosions on one tile mark it once.
+        {"doubled tile", {{5, 5}, {5, 5}, {6, 5}}, {{{5, 5}, "sideexplosion"}, {{6, 5}, "sideexplosion"}}},
+        // The ring is never drawn burning, but counts as a neighbour.
+        {"ring", {{0, 5}, {1, 5}}, {{{0, 5}, "murblinde"}, {{1, 5}, "sideexplosion"}}},
+    };
+    GUI gui;
+    Board board(1, 3);
+    clearArena(board);
+    for (const auto& c : cases) {
+        A::explosions(board).clear();
+        for (const auto& tile : c.burning) A::explosions(board).emplace_back(tile.first, tile.second, false);
+        const Frame frame = draw(gui, board);
+        for (const auto& expected : c.shown) {
+            const auto& tile = expected.first;
+            EXPECT_EQ(tileImage(frame, tile.first, tile.second), expected.second)
+                << c.pattern << " at " << tile.first << "," << tile.second;
+        }
+    }
+}
+
+TEST_F(DrawingTest, PowerUpsAreDrawnByKindAndUnknownKindsSkipped)
+{
+    GUI gui;
+    Board board(1, 3);
+    clearArena(board);
+    const char* const kinds[] = {"speedUp", "speedDown", "rangeUp", "rangeDown", "bombUp", "bombDown",
+                                 "rocket",  "bombup",    "bombUp"};
+    for (int i = 0; i < 9; i++) A::items(board).push_back(A::item(i + 2, 3, kinds[i]));
+    const Frame frame = draw(gui, board);
+    for (int i = 0; i < 9; i++) {
+        // Kind names are exact: "rocket" and "bombup" are no power-up.
+        const bool known = i < 6 || i == 8;
+        EXPECT_EQ(tileImage(frame, i + 2, 3), known ? kinds[i] : "case") << kinds[i];
+    }
+}
+
+TEST_F(DrawingTest, CombatantImagesAreReadOnceAndKept)
+{
+    GUI gui;
+    Board board(1, 3);
+    clearArena(board);
+    Character& walker = standAt(board, 0, 3, 5);
+    draw(gui, board);
+    walker.moveCharacter(1, 0);
+    draw(gui, board);
+    // Both images have been seen: the files are no longer needed.
+    removeArt("img/personnages/p1/p1bas0.png");
+    removeArt("img/personnages/p1/p1droite1.png");
+    EXPECT_EQ(draw(gui, board).nameAt(125, 480), "p1droite1");
+    walker.moveCharacter(0, 0);
+    EXPECT_EQ(draw(gui, board).nameAt(125, 480), "p1bas0");
+}
+
+TEST_F(DrawingTest, MissingWalkImageEndsTheProgramAtTheFirstFrameNeedingIt)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GUI gui;
+    Board board(1, 3);
+    clearArena(board);
+    Character& walker = standAt(board, 0, 3, 5);
+    walker.moveCharacter(1, 0);
+    removeArt("img/personnages/p1/p1droite2.png");
+    // The first step is drawn for 15 frames; the 16th needs the second.
+    for (int frameNumber = 0; frameNumber < 15; frameNumber++) draw(gui, board);
+    // The message goes to standard output; the death test reads the error
+    // stream, so the two are joined in the dying process.
+    EXPECT_EXIT(
+        {
+            dup2(STDERR_FILENO, STDOUT_FILENO);
+            gui.displayGame(board);
+        },
+        ::testing::ExitedWithCode(1),
+        "Error while loading player animation : [^\n]*img/personnages/p1/p1droite2\\.png");
+}

@@ -1,0 +1,13 @@
+// GUITestAccess.h -- the tests' way into a GUI: the renderer whose pixels a
+// test reads back after a frame.
+#ifndef FUSEFIGHT_GUI_TEST_ACCESS_H
+#define FUSEFIGHT_GUI_TEST_ACCESS_H
+
+#include "GUI.h"
+
+class GUITestAccess {
+public:
+    static SDL_Renderer* renderer(GUI& gui) { return gui.renderer; }
+};
+
+#endif

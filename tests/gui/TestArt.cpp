@@ -1,0 +1,138 @@
+// TestArt.cpp -- writes the tests' plain-coloured run-time files and tells the
+// image behind a colour.
+#include "TestArt.h"
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+namespace TestArt {
+
+namespace {
+
+const char* const fontSource = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// JPEG keeps a plain colour within a unit or two; nearest colours of the set
+// are 50 apart on some channel.
+constexpr int tolerance = 12;
+constexpr Uint8 backgroundGrey = 75;
+
+// Channel levels of the palette; greys are skipped so that no image can be
+// mistaken for the background or the white panel text.
+constexpr Uint8 levels[5] = {20, 70, 120, 170, 220};
+
+SDL_Color paletteColor(int index)
+{
+    for (int candidate = 0;; candidate++) {
+        const Uint8 r = levels[candidate % 5], g = levels[candidate / 5 % 5], b = levels[candidate / 25 % 5];
+        if (r == g && g == b) continue;
+        if (index-- == 0) return SDL_Color{r, g, b, 255};
+    }
+}
+
+std::vector<Image> makeImages()
+{
+    const char* const fixed[] = {"case.png",      "murcassable.jpg", "murblinde.jpg", "bombe.png",
+                                 "straightexplosion.png", "sideexplosion.png", "centerexplosion.png",
+                                 "bombDown.png",  "bombUp.png",      "rangeUp.png",   "rangeDown.png",
+                                 "speedDown.png", "speedUp.png"};
+    std::vector<Image> all;
+    for (const char* file : fixed) {
+        const std::string f = file;
+        all.push_back({"img/" + f, f.substr(0, f.find('.')), SDL_Color{}});
+    }
+    for (int id = 1; id <= 4; id++) {
+        const std::string icon = "joueur" + std::to_string(id);
+        all.push_back({"img/personnages/" + icon + ".png", icon, SDL_Color{}});
+    }
+    const char* const walks[] = {"bas0",   "bas1",    "bas2",   "haut1", "haut2",
+                                 "gauche1", "gauche2", "droite1", "droite2"};
+    for (int id = 1; id <= 4; id++) {
+        const std::string p = "p" + std::to_string(id);
+        for (const char* walk : walks) {
+            all.push_back({"img/personnages/" + p + "/" + p + walk + ".png", p + walk, SDL_Color{}});
+        }
+    }
+    for (std::size_t i = 0; i < all.size(); i++) all[i].color = paletteColor(static_cast<int>(i));
+    return all;
+}
+
+bool near(SDL_Color a, SDL_Color b)
+{
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// Icons are square so their doubled size is easy to find; combatant images
+// are of no tile's proportions, so a wrong stretch shows.
+void imageSize(const Image& image, int& w, int& h)
+{
+    if (image.name.rfind("joueur", 0) == 0) {
+        w = h = iconSide;
+    } else if (image.name[0] == 'p' && image.name.size() > 1 && image.name[1] >= '1' && image.name[1] <= '4') {
+        w = 11;
+        h = 17;
+    } else {
+        w = h = 10;
+    }
+}
+
+}  // namespace
+
+const std::vector<Image>& images()
+{
+    static const std::vector<Image> all = makeImages();
+    return all;
+}
+
+SDL_Color colorOf(const std::string& name)
+{
+    for (const Image& image : images()) {
+        if (image.name == name) return image.color;
+    }
+    std::cerr << "no test image named " << name << std::endl;
+    std::abort();
+}
+
+std::string nameOf(SDL_Color c)
+{
+    if (near(c, SDL_Color{backgroundGrey, backgroundGrey, backgroundGrey, 255})) return "background";
+    if (near(c, SDL_Color{255, 255, 255, 255})) return "text";
+    for (const Image& image : images()) {
+        if (near(c, image.color)) return image.name;
+    }
+    return "rgb(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+
+bool writeAll(const std::string& dir)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::copy_file(fontSource, fs::path(dir) / "sans.ttf", fs::copy_options::overwrite_existing, error);
+    if (error) {
+        std::cerr << "cannot copy " << fontSource << ": " << error.message() << std::endl;
+        return false;
+    }
+    for (const Image& image : images()) {
+        const fs::path path = fs::path(dir) / image.path;
+        fs::create_directories(path.parent_path(), error);
+        int w = 0, h = 0;
+        imageSize(image, w, h);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (surface == nullptr) {
+            std::cerr << "cannot make a surface: " << SDL_GetError() << std::endl;
+            return false;
+        }
+        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, image.color.r, image.color.g, image.color.b, 255));
+        const bool jpeg = path.extension() == ".jpg";
+        const int saved = jpeg ? IMG_SaveJPG(surface, path.c_str(), 100) : IMG_SavePNG(surface, path.c_str());
+        SDL_FreeSurface(surface);
+        if (saved != 0) {
+            std::cerr << "cannot write " << path << ": " << SDL_GetError() << std::endl;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace TestArt

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# end_to_end.sh -- the real program in a real window on an X display: a
+# screenshot at the start, the arrow key walks the keyboard combatant right,
+# keypad 0 lays a bomb, a close request ends the match with status 0.
+# Run it under xvfb-run.
+# Usage: end_to_end.sh FUSEFIGHT GUI_TEST_TOOL SEND_CLOSE_REQUEST RUN_DIR WORK_DIR
+# RUN_DIR is the game's own run directory; without the art in it, the test
+# art is written into WORK_DIR and played with instead.
+set -u
+game=$(realpath "$1")
+tool=$(realpath "$2")
+closer=$(realpath "$3")
+real_run=$4
+work=$5
+
+for needed in xdotool:xdotool import:imagemagick; do
+    if ! command -v "${needed%%:*}" >/dev/null; then
+        echo "FAIL: ${needed%%:*} is missing (Debian package ${needed#*:})"
+        exit 1
+    fi
+done
+
+rm -rf "$work" && mkdir -p "$work"
+if [ -f "$real_run/sans.ttf" ] && [ -f "$real_run/img/personnages/p4/p4droite2.png" ]; then
+    run=$real_run
+    art=game
+else
+    run="$work/run"
+    mkdir -p "$run"
+    "$tool" art "$run" || { echo "FAIL: cannot write the test art"; exit 1; }
+    art=test
+fi
+echo "playing with the $art art in $run"
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+(cd "$run" && exec "$game") >"$work/stdout.txt" 2>"$work/stderr.txt" &
+pid=$!
+# Whatever happens, the game started here does not outlive the test.
+trap 'kill "$pid" 2>/dev/null' EXIT
+
+window=
+for _ in $(seq 300); do
+    window=$(xdotool search --onlyvisible --name '^Fusefight$' 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    kill -0 "$pid" 2>/dev/null || fail "the game ended before its window opened: $(cat "$work/stdout.txt" "$work/stderr.txt")"
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no window titled Fusefight"
+geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+[ "$geometry" = "600x725" ] || fail "window is $geometry, expected 600x725"
+xdotool windowfocus --sync "$window"
+
+shot() { import -window "$window" "$work/$1.png" || fail "cannot take screenshot $1"; }
+# Pixels that differ between two screenshots within a box.
+changed() { "$tool" diff "$work/$1.png" "$work/$2.png" "$3" "$4" "$5" "$6"; }
+# until_changed NAME BEFORE X Y W H: screenshots NAME until the box differs
+# from BEFORE; the game draws one frame per turn, so this waits for a turn
+# or several, however slow the machine.
+until_changed() {
+    for _ in $(seq 100); do
+        shot "$1"
+        [ "$(changed "$2" "$1" "$3" "$4" "$5" "$6")" -gt 0 ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# The keyboard combatant starts on tile (1, 13), the top-left corner of the
+# arena, drawn at (40, 145); tile (2, 13) beside it is always clear.
+sleep 0.5
+shot start
+if [ "$art" = test ]; then
+    [ "$("$tool" box "$work/start.png" p1bas0)" = "40 145 33 52" ] || fail "combatant 1 not standing at (40, 145)"
+fi
+
+# Walk right until the sprite reaches into tile (2, 13), rows 145 to 204.
+xdotool keydown Right
+until_changed walking start 80 145 40 60
+walked=$?
+xdotool keyup Right
+[ $walked -eq 0 ] || fail "the combatant did not walk right"
+sleep 0.3
+shot moved
+if [ "$art" = test ]; then
+    read -r x y w h <<<"$("$tool" box "$work/moved.png" p1bas0)"
+    [ "$y" = 145 ] && [ "$x" -gt 40 ] && [ "$w" = 33 ] || fail "combatant 1 not standing right of its start: $x $y $w $h"
+fi
+
+# Keypad 0 lays the bomb on release, on tile (1, 13) or (2, 13).
+xdotool key KP_0
+until_changed bomb moved 40 165 80 40 || fail "no bomb appeared"
+if [ "$art" = test ]; then
+    # The computer combatants' bombs lie far from this corner.
+    read -r x y w h <<<"$("$tool" box "$work/bomb.png" bombe 0 125 200 120)"
+    { [ "$x" = 40 ] || [ "$x" = 80 ]; } && [ "$y" = 165 ] && [ "$w" = 40 ] && [ "$h" = 40 ] ||
+        fail "the bomb is not on tile (1, 13) or (2, 13): $x $y $w $h"
+fi
+
+"$closer" "$window" || fail "cannot send the close request"
+for _ in $(seq 300); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the game is still running after the close request"
+wait "$pid"
+status=$?
+trap - EXIT
+[ "$status" -eq 0 ] || fail "the game ended with status $status: $(cat "$work/stderr.txt")"
+grep -q '^Error' "$work/stdout.txt" && fail "the game reported: $(grep '^Error' "$work/stdout.txt")"
+echo "ok: walked, laid a bomb and closed with status 0; screenshots in $work"
+exit 0
