@@ -1,0 +1,57 @@
+# SimCommandLine.cmake -- runs the simulator as a user would: the same command
+# twice gives the same output, any game replays alone from its printed seed,
+# and a bad command line is refused with the usage and status 2.
+# Usage: cmake -DSIM=<path to fusefight-sim> -P SimCommandLine.cmake
+
+function(run_sim out_var)
+  execute_process(COMMAND ${SIM} ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "fusefight-sim ${ARGN} ended with ${status}: ${err}")
+  endif()
+  set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+
+# Determinism: two runs, with timing stripped from one, must agree to the byte.
+run_sim(first --games 20 --seed 5 --no-timing)
+run_sim(second --games 20 --seed 5)
+string(REGEX REPLACE "turns per second: [0-9]+\n" "" second_untimed "${second}")
+if(second_untimed STREQUAL second)
+  message(FATAL_ERROR "the timed run printed no turns-per-second line:\n${second}")
+endif()
+if(NOT first STREQUAL second_untimed)
+  message(FATAL_ERROR "two runs of the same command differ:\n--- first\n${first}\n--- second\n${second_untimed}")
+endif()
+string(REGEX MATCHALL "\n +[0-9]+ +[0-9]+ +([0-9]+|none) +[0-9]+ +(yes|no)" game_lines "${first}")
+list(LENGTH game_lines game_count)
+if(NOT game_count EQUAL 20)
+  message(FATAL_ERROR "expected 20 game lines, found ${game_count}:\n${first}")
+endif()
+if(NOT first MATCHES "summary: 20 games from seed 5, 4 computer combatants")
+  message(FATAL_ERROR "no summary:\n${first}")
+endif()
+
+# Replay: game 8 of that run, played alone from the seed its line printed.
+list(GET game_lines 7 line8)
+string(REGEX MATCH "^\n +8 +([0-9]+) +(.*)$" _ "${line8}")
+set(seed8 "${CMAKE_MATCH_1}")
+set(result8 "${CMAKE_MATCH_2}")
+run_sim(alone --games 1 --seed ${seed8} --no-timing)
+if(NOT alone MATCHES "\n +1 +${seed8} +${result8}\n")
+  message(FATAL_ERROR "game 8 (seed ${seed8}: ${result8}) came out otherwise alone:\n${alone}")
+endif()
+
+# JSON: one object per game, then the summary, then the timing.
+run_sim(json --games 3 --seed 5 --json)
+string(REGEX MATCHALL "{\"type\":\"game\"[^\n]*}\n" json_games "${json}")
+list(LENGTH json_games json_game_count)
+if(NOT json_game_count EQUAL 3 OR NOT json MATCHES "\n{\"type\":\"summary\",\"games\":3,[^\n]*}\n{\"type\":\"timing\"")
+  message(FATAL_ERROR "unexpected JSON output:\n${json}")
+endif()
+
+# Refusals.
+foreach(bad "--ais;5" "--games;0" "--games" "--seed;-1" "--games;3x" "--bogus" "extra")
+  execute_process(COMMAND ${SIM} ${bad} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 2 OR NOT err MATCHES "usage: " OR NOT out STREQUAL "")
+    message(FATAL_ERROR "'${bad}' gave status ${status}, stdout '${out}', stderr '${err}'")
+  endif()
+endforeach()
