@@ -1,0 +1,157 @@
+// RulesBench.cpp -- the cost of the rules: a turn early, midway and late in a
+// game, a turn's spread over whole games, and one computer combatant's
+// decision on a crowded board.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <vector>
+
+#include "Intelligence.h"
+#include "MatchPlayer.h"
+#include "RecordedBoards.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Turns measured per iteration, from a board recorded anew each time: the
+// board's copies share the combatants, so a copy cannot be rewound.
+constexpr int turnsPerRun = 100;
+constexpr unsigned int recordedSeed = 1;
+
+// Reports seconds per turn next to the time per iteration.
+void countTurns(benchmark::State& state, int turnsPerIteration)
+{
+    state.SetItemsProcessed(state.iterations() * turnsPerIteration);
+    state.counters["per_turn"] = benchmark::Counter(turnsPerIteration, benchmark::Counter::kIsIterationInvariantRate |
+                                                                           benchmark::Counter::kInvert);
+}
+
+// Arg: the turn of the game at which measuring starts (early, midway, late:
+// the clock runs out at 3000 and sudden death follows).
+void BM_TurnsFromRecordedBoard(benchmark::State& state)
+{
+    const int startTurn = static_cast<int>(state.range(0));
+    Board board(0, 4);
+    unsigned int seed = recordedSeed;
+    for (auto _ : state) {
+        state.PauseTiming();
+        seed = playToTurn(board, seed, startTurn, turnsPerRun);
+        SilencedOutput quiet;
+        state.ResumeTiming();
+        for (int t = 0; t < turnsPerRun; t++) board.oneTurn();
+    }
+    state.counters["seed"] = seed;
+    state.counters["bombs"] = static_cast<double>(board.getBombs().size());
+    countTurns(state, turnsPerRun);
+}
+BENCHMARK(BM_TurnsFromRecordedBoard)->Arg(100)->Arg(1500)->Arg(3200)->Iterations(40)->Unit(benchmark::kMicrosecond);
+
+double percentile(std::vector<double>& sorted, double share)
+{
+    const std::size_t index = static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1));
+    return sorted[index];
+}
+
+// Every turn of whole seeded games timed on its own: the median is the
+// figure the rules are held to, the tail shows the worst moments.
+void BM_TurnOverWholeGames(benchmark::State& state)
+{
+    Board board(0, 4);
+    SilencedOutput quiet;
+    std::vector<double> turnMicros;
+    unsigned int seed = 1;
+    for (auto _ : state) {
+        srand(seed++);
+        board.generateNewGame();
+        Clock::duration game{};
+        while (board.endGame() == 0) {
+            const Clock::time_point start = Clock::now();
+            board.oneTurn();
+            const Clock::duration turn = Clock::now() - start;
+            game += turn;
+            turnMicros.push_back(std::chrono::duration<double, std::micro>(turn).count());
+        }
+        state.SetIterationTime(std::chrono::duration<double>(game).count());
+    }
+    std::sort(turnMicros.begin(), turnMicros.end());
+    state.counters["turns"] = static_cast<double>(turnMicros.size());
+    state.counters["median_us"] = percentile(turnMicros, 0.5);
+    state.counters["p90_us"] = percentile(turnMicros, 0.9);
+    state.counters["p99_us"] = percentile(turnMicros, 0.99);
+    state.counters["max_us"] = turnMicros.back();
+    state.SetItemsProcessed(static_cast<int64_t>(turnMicros.size()));
+}
+BENCHMARK(BM_TurnOverWholeGames)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
+
+// The board of a seeded game at its most crowded moment past the opening,
+// with at least three combatants alive: the most bombs plus burning tiles.
+// Found in a first play of the game, reached again in a second.
+Intelligence* crowdedComputerCombatant(Board& board, unsigned int seed)
+{
+    constexpr int openingTurns = 300;
+    SilencedOutput quiet;
+    auto crowdAt = [&board]() {
+        int alive = 0;
+        for (const Character* c : board.getPlayers()) alive += !c->isDead();
+        return alive < 3 ? 0 : board.getBombs().size() + board.getExplosions().size();
+    };
+    srand(seed);
+    board.generateNewGame();
+    int busiestTurn = 0;
+    std::size_t busiest = 0;
+    for (int t = 1; board.endGame() == 0; t++) {
+        board.oneTurn();
+        if (t >= openingTurns && crowdAt() > busiest) {
+            busiest = crowdAt();
+            busiestTurn = t;
+        }
+    }
+    srand(seed);
+    board.generateNewGame();
+    for (int t = 0; t < busiestTurn; t++) board.oneTurn();
+    for (Character* c : board.getPlayers()) {
+        if (!c->isDead()) return static_cast<Intelligence*>(c);
+    }
+    return nullptr;
+}
+
+// One decision and step of one computer combatant; its position is put back
+// after each call (a few stores, inside the timing) so that every call
+// decides from the same place.
+void BM_ComputerDecisionOnCrowdedBoard(benchmark::State& state)
+{
+    Board board(0, 4);
+    const unsigned int seed = recordedSeed;
+    Intelligence* ai = crowdedComputerCombatant(board, seed);
+    if (ai == nullptr) {
+        state.SkipWithError("no crowded moment in the recorded game");
+        return;
+    }
+    const GridCopy grid = copyGrid(board);
+    const std::vector<Item> items = board.getItems();
+    const std::vector<Explosion> explosions = board.getExplosions();
+    const std::vector<Bomb> bombs = board.getBombs();
+    const double x = ai->Getx(), y = ai->Gety();
+    const int speed = static_cast<int>(ai->Getspeed()), range = ai->Getrange();
+    const int capacity = ai->GetbombCapacity(), placed = ai->GetbombPlaced();
+    SilencedOutput quiet;
+    for (auto _ : state) {
+        ai->moveOn(grid.tiles, items, explosions, board.getPlayers(), bombs);
+        benchmark::DoNotOptimize(ai->GetxDirection());
+        ai->init(x, y);
+        ai->Setspeed(speed);
+        ai->Setrange(range);
+        ai->SetbombCapacity(capacity);
+        ai->SetbombPlaced(placed);
+    }
+    state.counters["seed"] = seed;
+    state.counters["bombs"] = static_cast<double>(bombs.size());
+    state.counters["fire"] = static_cast<double>(explosions.size());
+    state.counters["items"] = static_cast<double>(items.size());
+}
+BENCHMARK(BM_ComputerDecisionOnCrowdedBoard)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
