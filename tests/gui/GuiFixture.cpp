@@ -82,6 +82,9 @@ int Frame::countOf(const std::string& name) const
 
 void GuiTest::SetUp()
 {
+    // No display needed: the offscreen driver draws into memory, where the
+    // frames can be read back. A driver chosen from outside is kept.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     static const bool cleanupRegistered = std::atexit(removeLiveRunDirs) == 0;
     ASSERT_TRUE(cleanupRegistered);
     std::string pattern = (std::filesystem::temp_directory_path() / "fusefight-gui-XXXXXX").string();
