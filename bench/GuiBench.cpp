@@ -4,14 +4,18 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
-#include <memory>
+#include <vector>
 
 #include "GUI.h"
 #include "MatchPlayer.h"
 #include "RecordedBoards.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 constexpr int startTurn = 600;
 
@@ -29,18 +33,29 @@ void BM_FrameOfAGameInProgress(benchmark::State& state)
     }
     // No display needed: the offscreen driver renders in memory.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // SDL's own software renderer: the figure does not depend on the
+    // machine's OpenGL stack.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     Board board(0, 4);
     playToTurn(board, 1, startTurn, 2000);
     GUI gui;
     SilencedOutput quiet;
+    std::vector<double> frameMillis;
     for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
         gui.displayGame(board);
-        state.PauseTiming();
+        const Clock::duration frame = Clock::now() - start;
+        state.SetIterationTime(std::chrono::duration<double>(frame).count());
+        frameMillis.push_back(std::chrono::duration<double, std::milli>(frame).count());
+        // The game moves on between frames, as in the match loop.
         board.oneTurn();
-        state.ResumeTiming();
+        if (board.endGame() != 0) playToTurn(board, 2, startTurn, 2000);
     }
+    std::sort(frameMillis.begin(), frameMillis.end());
+    state.counters["median_ms"] = frameMillis[frameMillis.size() / 2];
+    state.counters["p90_ms"] = frameMillis[frameMillis.size() * 9 / 10];
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_FrameOfAGameInProgress)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOfAGameInProgress)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
