@@ -14,56 +14,64 @@ using A = BoardTestAccess;
 // solid mode, pixel by pixel.
 class TextMask {
 public:
-    explicit TextMask(const std::string& text)
-    {
-        TTF_Font* font = TTF_OpenFont("sans.ttf", 25);
-        EXPECT_NE(font, nullptr) << TTF_GetError();
-        if (font == nullptr) return;
-        SDL_Surface* rendered = TTF_RenderText_Solid(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-        TTF_CloseFont(font);
-        EXPECT_NE(rendered, nullptr) << TTF_GetError();
-        if (rendered == nullptr) return;
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(rendered);
-        w = rgba->w;
-        h = rgba->h;
-        for (int y = 0; y < h; y++) {
-            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch);
-            for (int x = 0; x < w; x++) ink.push_back((row[x] & 0xFFFFFF) == 0xFFFFFF);
-        }
-        SDL_FreeSurface(rgba);
-    }
+    explicit TextMask(const std::string& text);
 
     // Pixels of the text's box that differ from the mask placed at (left,
     // top); pixels inside `covered` are expected to show `cover` instead.
-    int mismatches(const Frame& frame, int left, int top, const Box& covered = Box{}, const std::string& cover = "") const
-    {
-        int wrong = 0;
-        for (int y = 0; y < h; y++) {
-            for (int x = 0; x < w; x++) {
-                const int px = left + x, py = top + y;
-                const bool underCover = px >= covered.x && px < covered.x + covered.w && py >= covered.y &&
-                                        py < covered.y + covered.h;
-                const std::string expected = underCover ? cover : ink[y * w + x] ? "text" : "background";
-                wrong += frame.nameAt(px, py) == expected ? 0 : 1;
-            }
-        }
-        return wrong;
-    }
-
-    int width() const { return w; }
-    int inkCount() const
-    {
-        int count = 0;
-        for (bool i : ink) count += i ? 1 : 0;
-        return count;
-    }
+    int mismatches(const Frame& frame, int left, int top, const Box& covered = Box{},
+                   const std::string& cover = "") const;
+    int width() const;
+    int inkCount() const;
 
 private:
     int w = 0;
     int h = 0;
     std::vector<bool> ink;
 };
+
+TextMask::TextMask(const std::string& text)
+{
+    TTF_Font* font = TTF_OpenFont("sans.ttf", 25);
+    EXPECT_NE(font, nullptr) << TTF_GetError();
+    if (font == nullptr) return;
+    SDL_Surface* rendered = TTF_RenderText_Solid(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    TTF_CloseFont(font);
+    EXPECT_NE(rendered, nullptr) << TTF_GetError();
+    if (rendered == nullptr) return;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rendered);
+    w = rgba->w;
+    h = rgba->h;
+    for (int y = 0; y < h; y++) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch);
+        for (int x = 0; x < w; x++) ink.push_back((row[x] & 0xFFFFFF) == 0xFFFFFF);
+    }
+    SDL_FreeSurface(rgba);
+}
+
+int TextMask::mismatches(const Frame& frame, int left, int top, const Box& covered, const std::string& cover) const
+{
+    int wrong = 0;
+    for (int y = 0; y < h; y++) {
+        for (int x = 0; x < w; x++) {
+            const int px = left + x, py = top + y;
+            const bool underCover =
+                px >= covered.x && px < covered.x + covered.w && py >= covered.y && py < covered.y + covered.h;
+            const std::string expected = underCover ? cover : ink[y * w + x] ? "text" : "background";
+            wrong += frame.nameAt(px, py) == expected ? 0 : 1;
+        }
+    }
+    return wrong;
+}
+
+int TextMask::width() const { return w; }
+
+int TextMask::inkCount() const
+{
+    int count = 0;
+    for (bool i : ink) count += i ? 1 : 0;
+    return count;
+}
 
 // A board showing no combatant, so the panel is all there is to compare.
 Board emptyBoard(int timer)
