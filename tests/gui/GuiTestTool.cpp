@@ -4,6 +4,7 @@
 //   gui_test_tool box PNG NAME [X Y W H]  box of the pixels of test image NAME, within the
 //                                         given box if any: "x y w h" ("none" if absent)
 //   gui_test_tool diff PNG PNG X Y W H    how many pixels of the box differ between two screenshots
+//   gui_test_tool pixel PNG X Y           the colour at (X, Y): "r g b"
 #include <SDL_image.h>
 
 #include <cstdlib>
@@ -72,9 +73,24 @@ int diff(const char* first, const char* second, int x0, int y0, int w, int h)
     return 0;
 }
 
+int pixel(const char* png, int x, int y)
+{
+    SDL_Surface* shot = loadRgb(png);
+    if (x < 0 || y < 0 || x >= shot->w || y >= shot->h) {
+        std::cerr << "(" << x << ", " << y << ") lies outside " << png << std::endl;
+        SDL_FreeSurface(shot);
+        return 2;
+    }
+    const SDL_Color c = pixelAt(shot, x, y);
+    SDL_FreeSurface(shot);
+    std::cout << int{c.r} << ' ' << int{c.g} << ' ' << int{c.b} << std::endl;
+    return 0;
+}
+
 int usage()
 {
-    std::cerr << "usage: gui_test_tool art DIR | box PNG NAME [X Y W H] | diff PNG PNG X Y W H" << std::endl;
+    std::cerr << "usage: gui_test_tool art DIR | box PNG NAME [X Y W H] | diff PNG PNG X Y W H | pixel PNG X Y"
+              << std::endl;
     return 2;
 }
 
@@ -92,5 +108,6 @@ int main(int argc, char* argv[])
     if (command == "diff" && argc == 8) {
         return diff(argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7]));
     }
+    if (command == "pixel" && argc == 5) return pixel(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
     return usage();
 }

@@ -69,10 +69,16 @@ until_changed() {
     return 1
 }
 
+# The first frame is there once the panel shows the grey every frame is
+# cleared with; a window not yet drawn is black.
+for _ in $(seq 100); do
+    shot start
+    [ "$("$tool" pixel "$work/start.png" 5 5)" = "75 75 75" ] && break
+    sleep 0.1
+done
+[ "$("$tool" pixel "$work/start.png" 5 5)" = "75 75 75" ] || fail "the window shows no frame"
 # The keyboard combatant starts on tile (1, 13), the top-left corner of the
 # arena, drawn at (40, 145); tile (2, 13) beside it is always clear.
-sleep 0.5
-shot start
 if [ "$art" = test ]; then
     [ "$("$tool" box "$work/start.png" p1bas0)" = "40 145 33 52" ] || fail "combatant 1 not standing at (40, 145)"
 fi
