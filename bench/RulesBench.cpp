@@ -86,27 +86,35 @@ void BM_TurnOverWholeGames(benchmark::State& state)
 }
 BENCHMARK(BM_TurnOverWholeGames)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
 
-// The board of a seeded game at its most crowded moment past the opening,
-// with at least three combatants alive: the most bombs plus burning tiles.
-// Found in a first play of the game, reached again in a second.
-Intelligence* crowdedComputerCombatant(Board& board, unsigned int seed)
+// Bombs plus burning tiles, counted only while at least three combatants
+// live: a crowded arena is one where several still fight.
+std::size_t crowdOf(const Board& board)
+{
+    int alive = 0;
+    for (const Character* c : board.getPlayers()) alive += !c->isDead();
+    return alive < 3 ? 0 : board.getBombs().size() + board.getExplosions().size();
+}
+
+// The most crowded moment past the opening over a few seeded games, found in
+// a first play of each and reached again in a second; the computer
+// combatant first in the list that still lives there.
+Intelligence* crowdedComputerCombatant(Board& board, unsigned int& seed)
 {
     constexpr int openingTurns = 300;
+    constexpr unsigned int seedsSearched = 20;
     SilencedOutput quiet;
-    auto crowdAt = [&board]() {
-        int alive = 0;
-        for (const Character* c : board.getPlayers()) alive += !c->isDead();
-        return alive < 3 ? 0 : board.getBombs().size() + board.getExplosions().size();
-    };
-    srand(seed);
-    board.generateNewGame();
     int busiestTurn = 0;
     std::size_t busiest = 0;
-    for (int t = 1; board.endGame() == 0; t++) {
-        board.oneTurn();
-        if (t >= openingTurns && crowdAt() > busiest) {
-            busiest = crowdAt();
-            busiestTurn = t;
+    for (unsigned int s = recordedSeed; s < recordedSeed + seedsSearched; s++) {
+        srand(s);
+        board.generateNewGame();
+        for (int t = 1; board.endGame() == 0; t++) {
+            board.oneTurn();
+            if (t >= openingTurns && crowdOf(board) > busiest) {
+                busiest = crowdOf(board);
+                busiestTurn = t;
+                seed = s;
+            }
         }
     }
     srand(seed);
@@ -124,7 +132,7 @@ Intelligence* crowdedComputerCombatant(Board& board, unsigned int seed)
 void BM_ComputerDecisionOnCrowdedBoard(benchmark::State& state)
 {
     Board board(0, 4);
-    const unsigned int seed = recordedSeed;
+    unsigned int seed = recordedSeed;
     Intelligence* ai = crowdedComputerCombatant(board, seed);
     if (ai == nullptr) {
         state.SkipWithError("no crowded moment in the recorded game");
