@@ -85,6 +85,9 @@ void GuiTest::SetUp()
     // No display needed: the offscreen driver draws into memory, where the
     // frames can be read back. A driver chosen from outside is kept.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // The list is made before the clean-up is registered, so that at exit
+    // it is still there when the clean-up runs.
+    liveRunDirs();
     static const bool cleanupRegistered = std::atexit(removeLiveRunDirs) == 0;
     ASSERT_TRUE(cleanupRegistered);
     std::string pattern = (std::filesystem::temp_directory_path() / "fusefight-gui-XXXXXX").string();
