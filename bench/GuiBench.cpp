@@ -36,6 +36,10 @@ void BM_FrameOfAGameInProgress(benchmark::State& state)
     // SDL's own software renderer: the figure does not depend on the
     // machine's OpenGL stack.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // ... all the way to the window: otherwise SDL shows the software
+    // renderer's pixels through an OpenGL texture, and the figure measures
+    // the machine's OpenGL stack and its threads after all.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Board board(0, 4);
     playToTurn(board, 1, startTurn, 2000);
     GUI gui;
