@@ -6,7 +6,7 @@ FUSEFIGHT_PACKAGES=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core
   googletest libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool x11-apps imagemagick
+  libx11-dev xvfb xauth xdotool imagemagick
 )
 
 # Installs whatever is missing when run as root; otherwise names the exact
