@@ -2,7 +2,6 @@
 // its summary.
 #include "ScriptedReplay.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "MatchPlayer.h"
+#include "Report.h"
 
 namespace {
 
@@ -126,29 +126,18 @@ int breakableWallsLeft(const Board& board)
     return walls;
 }
 
-std::string line(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
-
-std::string line(const char* pattern, ...)
-{
-    char buffer[256];
-    va_list args;
-    va_start(args, pattern);
-    std::vsnprintf(buffer, sizeof buffer, pattern, args);
-    va_end(args);
-    return buffer;
-}
 
 std::string gameSummary(int gameNumber, unsigned int seed, int turns, const Board& board, const Tally& tally)
 {
     const int winner = board.endGame();
-    std::string out = line("game %d seed %u: %d turns, winner %s, sudden death %s, walls left %d, items lying %zu\n",
+    std::string out = format("game %d seed %u: %d turns, winner %s, sudden death %s, walls left %d, items lying %zu\n",
                            gameNumber, seed, turns, winner > 0 ? std::to_string(winner).c_str() : "none",
                            board.getTimer() == 0 ? "yes" : "no", breakableWallsLeft(board),
                            board.getItems().size());
     const std::vector<Character*>& players = board.getPlayers();
     for (std::size_t i = 0; i < players.size(); i++) {
         const Character& c = *players[i];
-        out += line("  combatant %d %s at (%.2f, %.2f): speed %.0f, range %d, capacity %d, bombs %d, power-ups %d\n",
+        out += format("  combatant %d %s at (%.2f, %.2f): speed %.0f, range %d, capacity %d, bombs %d, power-ups %d\n",
                     c.GetplayerId(), c.isDead() ? "dead" : "alive", c.Getx(), c.Gety(), c.Getspeed(), c.Getrange(),
                     c.GetbombCapacity(), tally.bombs[i], tally.powerUps[i]);
     }

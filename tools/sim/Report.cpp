@@ -4,11 +4,6 @@
 #include <cstdarg>
 #include <cstdio>
 
-namespace {
-
-// printf into a string; every line here is short.
-std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
-
 std::string format(const char* pattern, ...)
 {
     char buffer[256];
@@ -18,6 +13,8 @@ std::string format(const char* pattern, ...)
     va_end(args);
     return buffer;
 }
+
+namespace {
 
 double percentOf(int part, int whole) { return whole == 0 ? 0 : 100.0 * part / whole; }
 

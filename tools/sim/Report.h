@@ -9,6 +9,9 @@
 #include "MatchPlayer.h"
 #include "RunSummary.h"
 
+// printf into a string; every line of a report is short (under 256 bytes).
+std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
+
 // Game numbers count from 1 in the output; the seed is the one to replay.
 std::string gameHeaderText();
 std::string gameText(int gameNumber, const GameResult& game);
