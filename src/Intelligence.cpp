@@ -207,19 +207,20 @@ void Intelligence::searchNodes(std::vector<Point>* nodes) const
     }
 }
 
-bool Intelligence::isUnderBody(int row, int col) const
+Intelligence::BodyCells Intelligence::bodyCells() const
 {
-    const int rowLow = static_cast<int>(y), rowHigh = static_cast<int>(y + 0.5);
-    const int colLow = static_cast<int>(x), colHigh = static_cast<int>(x + 0.4);
+    return {static_cast<int>(y), static_cast<int>(y + 0.5), static_cast<int>(x), static_cast<int>(x + 0.4)};
+}
+
+bool Intelligence::BodyCells::contains(int row, int col) const
+{
     return (row == rowLow || row == rowHigh) && (col == colLow || col == colHigh);
 }
 
-bool Intelligence::isOutOfDanger() const
+bool Intelligence::isOutOfDanger(const BodyCells& body) const
 {
-    const int rowLow = static_cast<int>(y), rowHigh = static_cast<int>(y + 0.5);
-    const int colLow = static_cast<int>(x), colHigh = static_cast<int>(x + 0.4);
-    return cartography[rowLow][colLow] >= 0 && cartography[rowHigh][colLow] >= 0 &&
-           cartography[rowLow][colHigh] >= 0 && cartography[rowHigh][colHigh] >= 0;
+    return cartography[body.rowLow][body.colLow] >= 0 && cartography[body.rowHigh][body.colLow] >= 0 &&
+           cartography[body.rowLow][body.colHigh] >= 0 && cartography[body.rowHigh][body.colHigh] >= 0;
 }
 
 // Breadth-first over straight links between waypoints that see each other
@@ -233,7 +234,8 @@ void Intelligence::findPath(const std::vector<Point>& nodes)
         TileNodes& t = tiles[nodes[i].Getx()][nodes[i].Gety()];
         t.node[t.count++] = i;
     }
-    const bool outOfDanger = isOutOfDanger();
+    const BodyCells body = bodyCells();
+    const bool outOfDanger = isOutOfDanger(body);
 
     std::vector<int> visit, valeur, ante;
     visit.reserve(n);
@@ -254,7 +256,7 @@ void Intelligence::findPath(const std::vector<Point>& nodes)
         // A bomb on the line stops no link that starts under the combatant, so
         // it can walk off its own bomb; danger stops links only while the
         // combatant itself is out of it, so it can flee through it.
-        const bool fromUnderBody = isUnderBody(ru, cu);
+        const bool fromUnderBody = body.contains(ru, cu);
         auto blocks = [&](int code) {
             return code == 1 || code == 2 || code == fireCell || (code == bombCell && !fromUnderBody) ||
                    (code == dangerCell && outOfDanger);

@@ -49,8 +49,13 @@ private:
                          const std::vector<Point>& nodes, unsigned int indexBestNode);
     bool deadEnd(int x1, int y1) const;
 
-    bool isUnderBody(int row, int col) const;
-    bool isOutOfDanger() const;
+    // The map cells of the body box's corners: two rows, two columns.
+    struct BodyCells {
+        int rowLow, rowHigh, colLow, colHigh;
+        bool contains(int row, int col) const;
+    };
+    BodyCells bodyCells() const;
+    bool isOutOfDanger(const BodyCells& body) const;
     void steerTowards(const Point& waypoint);
     void traceBombWaypoint(const Point& waypoint) const;
 
