@@ -81,10 +81,12 @@ void spiralTile(int n, int& tileX, int& tileY)
 
 }  // namespace
 
-Board::Board(int nbPlayers, int nbAI)
-    : roster(std::make_shared<std::vector<std::unique_ptr<Character>>>())
+Board::Board(int nbPlayers, int nbAI) : Board(nbPlayers, nbAI, static_cast<unsigned int>(time(0))) {}
+
+Board::Board(int nbPlayers, int nbAI, unsigned int matchSeed)
+    : seed(matchSeed), roster(std::make_shared<std::vector<std::unique_ptr<Character>>>())
 {
-    srand(static_cast<unsigned int>(time(0)));
+    srand(seed);
     if (nbPlayers > maxCombatants) nbPlayers = maxCombatants;
     if (nbAI > maxCombatants) nbAI = maxCombatants;
     if (nbPlayers + nbAI > maxCombatants) nbAI = maxCombatants - nbPlayers;
@@ -324,6 +326,8 @@ const std::vector<Bomb>& Board::getBombs() const { return bombs; }
 const std::vector<Explosion>& Board::getExplosions() const { return explosions; }
 const std::vector<Item>& Board::getItems() const { return items; }
 int Board::getNumberOfPlayers() const { return playersNumber; }
+unsigned int Board::getSeed() const { return seed; }
+
 int Board::getTimer() const { return timer; }
 int Board::getAutodestructionProgress() const { return autodestructionProgress; }
 int Board::getCooldownDestruction() const { return cooldownDestruction; }

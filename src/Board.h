@@ -24,6 +24,10 @@ public:
     // Seeds rand() from the clock, creates the combatants (humans first) and
     // lays out the first game.
     Board(int nbPlayers, int nbAI);
+    // The same with a given seed: the arena and every later draw of the match
+    // follow from it and the keyboard combatants' commands, so a recorded
+    // match plays again exactly.
+    Board(int nbPlayers, int nbAI, unsigned int matchSeed);
     // Copies share the combatants; the last board holding them releases them.
     Board(const Board&) = default;
     Board& operator=(const Board&) = default;
@@ -44,6 +48,8 @@ public:
     const std::vector<Item>& getItems() const;
     int getNumberOfPlayers() const;
     int getTimer() const;
+    // The seed rand() was given when the match began.
+    unsigned int getSeed() const;
     int getAutodestructionProgress() const;
     int getCooldownDestruction() const;
 
@@ -71,6 +77,7 @@ private:
     int timer = gameTurns;
     int autodestructionProgress = 0;
     int cooldownDestruction = destructionCooldown;
+    unsigned int seed = 0;
 
     // Owns the combatants behind `players`; shared by every copy of the board.
     std::shared_ptr<std::vector<std::unique_ptr<Character>>> roster;

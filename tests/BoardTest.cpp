@@ -94,6 +94,22 @@ TEST(BoardTest, ArenaIsDrawnColumnByColumnFromRand)
     }
 }
 
+TEST(BoardTest, AGivenSeedLaysOutTheSameArenaAsTheClocksSeed)
+{
+    // The seeded board must draw exactly what the clock-seeded one draws when
+    // the clock happens to read that seed.
+    Board seeded(1, 3, 77);
+    EXPECT_EQ(seeded.getSeed(), 77u);
+    const int afterSeeded = rand();
+    Board reseeded(1, 3);
+    srand(77);
+    reseeded.generateNewGame();
+    EXPECT_EQ(rand(), afterSeeded);
+    for (int x = 0; x < widthB; x++) {
+        for (int y = 0; y < heightB; y++) EXPECT_EQ(seeded.getTile(x, y), reseeded.getTile(x, y)) << x << "," << y;
+    }
+}
+
 TEST(BoardTest, NewGameEmptiesListsAndRevivesEveryone)
 {
     Board board(2, 0);
