@@ -14,7 +14,7 @@ target_link_libraries(fusefight_gui
   PRIVATE fusefight_warnings)
 
 add_executable(fusefight src/main.cpp)
-target_link_libraries(fusefight PRIVATE fusefight_gui fusefight_warnings)
+target_link_libraries(fusefight PRIVATE fusefight_gui fusefight_pace fusefight_warnings)
 # Platforms whose programs start elsewhere than main() get SDL's entry point;
 # elsewhere the library is empty.
 if(TARGET SDL2::SDL2main)

@@ -2,19 +2,16 @@
 // game after game on the same board, until the window is closed.
 #include <SDL.h>
 
-#include <chrono>
-#include <thread>
 #include <vector>
 
 #include "Board.h"
 #include "GUI.h"
+#include "TurnScheduler.h"
 
 namespace {
 
 // Points for the last combatant standing.
 constexpr int winnerPoints = 5;
-// The pace of play: every duration of the rules is counted in turns.
-constexpr std::chrono::milliseconds turnPause(20);
 
 }  // namespace
 
@@ -27,6 +24,10 @@ int main(int /*argc*/, char* /*argv*/[])
     Board board(nbPlayers, nbAI);
     {
         GUI gui;
+        // Every duration of the rules is counted in turns: a turn starts every
+        // 20 ms of real time, so the clock in the panel tells seconds.
+        TurnScheduler::SteadyTime wallClock;
+        TurnScheduler scheduler(wallClock);
         bool stopGame = false;
         while (!stopGame) {
             // The panel shows the scores as they stood when this game began.
@@ -37,7 +38,7 @@ int main(int /*argc*/, char* /*argv*/[])
                 gui.playersInput(&board);
                 stopGame = gui.isCloseRequested();
                 board.oneTurn();
-                std::this_thread::sleep_for(turnPause);
+                scheduler.waitForNextTurn();
             }
             // A game in which the last two fell together scores nothing.
             if (board.endGame() > 0) scores[board.endGame() - 1] += winnerPoints;

@@ -1,0 +1,34 @@
+// PaceReport.h -- the whole run's pace, told once at the end: turns per
+// second, the spread of a frame's work and the processor time the game took.
+#ifndef FUSEFIGHT_PACE_REPORT_H
+#define FUSEFIGHT_PACE_REPORT_H
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+class PaceReport {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    PaceReport() = default;
+    virtual ~PaceReport() = default;
+
+    // One frame began at start; its work took work.
+    void recordFrame(Clock::time_point start, Clock::duration work);
+    // Frames seen so far.
+    std::size_t frames() const;
+    // One line: frames, seconds, frames per second, the work's median, 90th
+    // and 99th percentiles and maximum in milliseconds, and the processor
+    // time given as seconds and as a share of one core.
+    std::string summary(double cpuSeconds) const;
+
+private:
+    double percentile(std::vector<double> sorted, double share) const;
+
+    Clock::time_point first{};
+    Clock::time_point last{};
+    std::vector<double> workMilliseconds;
+};
+
+#endif
