@@ -7,7 +7,7 @@ find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_image REQUIRED CONFIG)
 find_package(SDL2_ttf REQUIRED CONFIG)
 
-add_library(fusefight_gui STATIC src/GUI.cpp)
+add_library(fusefight_gui STATIC src/GUI.cpp src/Controls.cpp src/KeyBindings.cpp)
 target_include_directories(fusefight_gui PUBLIC src)
 target_link_libraries(fusefight_gui
   PUBLIC fusefight_core SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf
@@ -23,3 +23,4 @@ endif()
 # The game reads its font and images from the current directory: it runs
 # from the directory where the art is assembled.
 set_target_properties(fusefight PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${FUSEFIGHT_RUN_DIR})
+target_compile_definitions(fusefight PRIVATE FUSEFIGHT_VERSION="${PROJECT_VERSION}")

@@ -1,5 +1,5 @@
 // GUI.cpp -- the window, its images and font, the drawing of each frame, the
-// score panel and the keyboard.
+// score panel and the reading of the window's events.
 #include "GUI.h"
 
 #include <SDL_image.h>
@@ -40,23 +40,6 @@ struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-// Slot k of the keyboard steers the k-th keyboard-steered combatant.
-struct KeySlot {
-    SDL_Keycode up;
-    SDL_Keycode down;
-    SDL_Keycode right;
-    SDL_Keycode left;
-    SDL_Keycode bomb;
-};
-constexpr int slotCount = 4;
-constexpr KeySlot keySlots[slotCount] = {
-    {SDLK_UP, SDLK_DOWN, SDLK_RIGHT, SDLK_LEFT, SDLK_KP_0},
-    {SDLK_z, SDLK_s, SDLK_d, SDLK_q, SDLK_SPACE},
-    {SDLK_KP_8, SDLK_KP_5, SDLK_KP_6, SDLK_KP_4, SDLK_KP_ENTER},
-    {SDLK_i, SDLK_k, SDLK_l, SDLK_j, SDLK_RETURN},
-};
-constexpr double keyStep = 0.1;
 
 }  // namespace
 
@@ -124,7 +107,6 @@ GUI::GUI()
     animationIndex = 0;
     ratioHeight = 40.0;
     ratioWidth = 40.0;
-    p1x = p1y = p2x = p2y = p3x = p3y = p4x = p4y = 0;
 }
 
 GUI::~GUI()
@@ -175,26 +157,22 @@ void GUI::displayGame(Board board)
 
 void GUI::playersInput(Board* board)
 {
+    controls.setPeople(board->getNumberOfPlayers());
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_KEYDOWN) {
-            handleKey(event.key.keysym.sym, true, board);
-        } else if (event.type == SDL_KEYUP) {
-            handleKey(event.key.keysym.sym, false, board);
+        if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+            controls.handleKey(event.key);
         } else if (event.type == SDL_QUIT) {
             closeRequested = true;
         }
     }
-
     // Handed over every turn, events or not: a held key keeps steering, also
     // into the next game.
-    const double* const slotX[slotCount] = {&p1x, &p2x, &p3x, &p4x};
-    const double* const slotY[slotCount] = {&p1y, &p2y, &p3y, &p4y};
-    for (int k = 0; k < slotCount; k++) {
-        if (board->getNumberOfPlayers() <= k) break;
-        board->getPlayers().at(k)->moveCharacter(*slotX[k], *slotY[k]);
-    }
+    turnCommands = controls.takeCommands(board->getNumberOfPlayers());
+    handOverCommands(turnCommands, *board);
 }
+
+const std::vector<Command>& GUI::lastCommands() const { return turnCommands; }
 
 void GUI::readScores(unsigned int playerId, int score)
 {
@@ -206,29 +184,6 @@ void GUI::readScores(unsigned int playerId, int score)
 }
 
 bool GUI::isCloseRequested() const { return closeRequested; }
-
-void GUI::handleKey(SDL_Keycode key, bool pressed, Board* board)
-{
-    double* const slotX[slotCount] = {&p1x, &p2x, &p3x, &p4x};
-    double* const slotY[slotCount] = {&p1y, &p2y, &p3y, &p4y};
-    for (int k = 0; k < slotCount; k++) {
-        const KeySlot& slot = keySlots[k];
-        // Releasing either key of an axis stops that axis, even while the
-        // other key of the axis is still held.
-        if (key == slot.up) {
-            *slotY[k] = pressed ? keyStep : 0;
-        } else if (key == slot.down) {
-            *slotY[k] = pressed ? -keyStep : 0;
-        } else if (key == slot.right) {
-            *slotX[k] = pressed ? keyStep : 0;
-        } else if (key == slot.left) {
-            *slotX[k] = pressed ? -keyStep : 0;
-        } else if (key == slot.bomb && !pressed && board->getNumberOfPlayers() > k) {
-            // On release, so that holding the key lays no second bomb.
-            board->getPlayers().at(k)->plantBomb();
-        }
-    }
-}
 
 void GUI::placeOnTile(int x, int y)
 {

@@ -1,5 +1,5 @@
 // GUI.h -- the game window: draws the arena and the score panel each turn and
-// turns the keyboard into the human combatants' wishes.
+// hands the people's commands, read from their keys, to their combatants.
 #ifndef FUSEFIGHT_GUI_H
 #define FUSEFIGHT_GUI_H
 
@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "Board.h"
+#include "Command.h"
+#include "Controls.h"
 
 class GUI {
 public:
@@ -25,8 +27,10 @@ public:
     // Draws one complete frame of the given board and shows it.
     void displayGame(Board board);
     // Drains the window's events and hands every keyboard-steered combatant
-    // its wanted direction and bomb requests for the coming turn.
+    // its command for the coming turn.
     void playersInput(Board* board);
+    // The commands handed over by the last playersInput, one per person.
+    const std::vector<Command>& lastCommands() const;
     // Sets the score of panel column playerId, or appends it as a new column.
     void readScores(unsigned int playerId, int score);
     // True once the window has been asked to close.
@@ -54,8 +58,6 @@ private:
     // Text in the panel font and colour made into a texture; its size in
     // pixels goes to texW and texH. Null when nothing could be rendered.
     TexturePtr renderText(const std::string& text, int& texW, int& texH) const;
-    // Applies the key table to one press or release.
-    void handleKey(SDL_Keycode key, bool pressed, Board* board);
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -80,13 +82,14 @@ private:
     int animationIndex = 0;
     double ratioHeight = 40.0;
     double ratioWidth = 40.0;
-    double p1x = 0, p1y = 0, p2x = 0, p2y = 0, p3x = 0, p3y = 0, p4x = 0, p4y = 0;
     std::vector<int> scores;
 
     // Combatant images by path, so that walking reads no file once each
     // image has been shown; released before the renderer that made them.
     std::map<std::string, TexturePtr> playerTextures;
     bool closeRequested = false;
+    Controls controls;
+    std::vector<Command> turnCommands;
 };
 
 #endif

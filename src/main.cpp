@@ -1,49 +1,75 @@
-// main.cpp -- the match: one keyboard combatant against three computer ones,
-// game after game on the same board, until the window is closed.
+// main.cpp -- the match: the people and computer combatants the command line
+// asks for, game after game on the same board, until the window is closed.
 #include <SDL.h>
 
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+#include <string>
 #include <vector>
 
 #include "Board.h"
 #include "GUI.h"
+#include "GameOptions.h"
 #include "TurnScheduler.h"
 
 namespace {
 
 // Points for the last combatant standing.
 constexpr int winnerPoints = 5;
+// A command line the game cannot use ends it before any window opens.
+constexpr int usageStatus = 2;
+
+void playMatch(const MatchSetup& setup)
+{
+    std::vector<int> scores(setup.humans + setup.ais, 0);
+    Board board(setup.humans, setup.ais);
+    GUI gui;
+    // Every duration of the rules is counted in turns: a turn starts every
+    // 20 ms of real time, so the clock in the panel tells seconds.
+    TurnScheduler::SteadyTime wallClock;
+    TurnScheduler scheduler(wallClock);
+    bool stopGame = false;
+    while (!stopGame) {
+        // The panel shows the scores as they stood when this game began.
+        for (unsigned int i = 0; i < scores.size(); i++) gui.readScores(i, scores[i]);
+        while (board.endGame() == 0 && !stopGame) {
+            // The frame shows the last turn; keys read now act in this turn.
+            gui.displayGame(board);
+            gui.playersInput(&board);
+            stopGame = gui.isCloseRequested();
+            board.oneTurn();
+            scheduler.waitForNextTurn();
+        }
+        // A game in which the last two fell together scores nothing.
+        if (board.endGame() > 0) scores[board.endGame() - 1] += winnerPoints;
+        board.generateNewGame();
+    }
+}
 
 }  // namespace
 
 // SDL.h renames main where the platform needs its own entry point.
-int main(int /*argc*/, char* /*argv*/[])
+int main(int argc, char* argv[])
 {
-    const int nbPlayers = 1;
-    const int nbAI = 3;
-    std::vector<int> scores(nbPlayers + nbAI, 0);
-    Board board(nbPlayers, nbAI);
-    {
-        GUI gui;
-        // Every duration of the rules is counted in turns: a turn starts every
-        // 20 ms of real time, so the clock in the panel tells seconds.
-        TurnScheduler::SteadyTime wallClock;
-        TurnScheduler scheduler(wallClock);
-        bool stopGame = false;
-        while (!stopGame) {
-            // The panel shows the scores as they stood when this game began.
-            for (unsigned int i = 0; i < scores.size(); i++) gui.readScores(i, scores[i]);
-            while (board.endGame() == 0 && !stopGame) {
-                // The frame shows the last turn; keys read now act in this turn.
-                gui.displayGame(board);
-                gui.playersInput(&board);
-                stopGame = gui.isCloseRequested();
-                board.oneTurn();
-                scheduler.waitForNextTurn();
-            }
-            // A game in which the last two fell together scores nothing.
-            if (board.endGame() > 0) scores[board.endGame() - 1] += winnerPoints;
-            board.generateNewGame();
-        }
+    const std::string program =
+        argc > 0 ? std::filesystem::path(argv[0]).filename().string() : std::string("fusefight");
+    const ParsedGameOptions parsed =
+        parseGameOptions(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    if (!parsed.error.empty()) {
+        std::cerr << program << ": " << parsed.error << "\n" << gameUsage(program);
+        return usageStatus;
     }
+    if (parsed.options.help) {
+        std::cout << gameUsage(program);
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::cout << "fusefight " << FUSEFIGHT_VERSION << std::endl;
+        return 0;
+    }
+    // A reader of the trace that has gone away loses the trace, not the match.
+    std::signal(SIGPIPE, SIG_IGN);
+    playMatch(parsed.options.over(MatchSetup()));
     return 0;
 }

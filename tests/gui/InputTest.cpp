@@ -1,19 +1,25 @@
 // InputTest.cpp -- real key events pushed into SDL's queue and read by
-// playersInput: the four key slots, press and release, bombs on release, and
-// the window's close request.
+// playersInput: the four key slots, press and release, the roll from one key
+// to the opposite one, bombs on release, the laptop's bomb keys, the commands
+// handed over, and the window's close request.
 #include <initializer_list>
 
 #include "GuiFixture.h"
 
 namespace {
 
+// A key as the keyboard reports it: the symbol its layout prints on it and
+// the place where it sits.
 struct Key {
     SDL_Keycode sym;
+    SDL_Scancode scancode;
     bool pressed;
 };
 
-Key press(SDL_Keycode sym) { return Key{sym, true}; }
-Key release(SDL_Keycode sym) { return Key{sym, false}; }
+// Keys of the test keyboard, an English one.
+Key press(SDL_Keycode sym) { return Key{sym, SDL_GetScancodeFromKey(sym), true}; }
+Key release(SDL_Keycode sym) { return Key{sym, SDL_GetScancodeFromKey(sym), false}; }
+Key pressAt(SDL_Scancode scancode) { return Key{SDL_GetKeyFromScancode(scancode), scancode, true}; }
 
 void push(const Key& key)
 {
@@ -21,6 +27,7 @@ void push(const Key& key)
     event.type = key.pressed ? SDL_KEYDOWN : SDL_KEYUP;
     event.key.state = key.pressed ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.sym = key.sym;
+    event.key.keysym.scancode = key.scancode;
     ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
 }
 
@@ -50,14 +57,18 @@ TEST_F(InputTest, ArrowsSteerTheFirstCombatantTurnAfterTurn)
     } turns[] = {
         {"left pressed", {press(SDLK_LEFT)}, -held, 0},
         {"right pressed over left: the last press wins", {press(SDLK_RIGHT)}, held, 0},
-        {"right released while left is held: the axis stops", {release(SDLK_RIGHT)}, 0, 0},
-        {"left released", {release(SDLK_LEFT)}, 0, 0},
+        {"right released while left is held: the axis follows left", {release(SDLK_RIGHT)}, -held, 0},
+        {"right pressed again", {press(SDLK_RIGHT)}, held, 0},
+        {"left released while right is held: the roll goes on right", {release(SDLK_LEFT)}, held, 0},
+        {"right released", {release(SDLK_RIGHT)}, 0, 0},
         {"up and right: a diagonal", {press(SDLK_UP), press(SDLK_RIGHT)}, held, held},
         {"no event: the held keys keep steering", {}, held, held},
         {"a key repeat changes nothing", {press(SDLK_RIGHT)}, held, held},
         {"down over up", {press(SDLK_DOWN)}, held, -held},
-        {"up released stops the vertical axis though down was pressed last", {release(SDLK_UP)}, held, 0},
-        {"right released", {release(SDLK_RIGHT)}, 0, 0},
+        {"up released while down is held: still down", {release(SDLK_UP)}, held, -held},
+        {"right released", {release(SDLK_RIGHT)}, 0, -held},
+        {"down released", {release(SDLK_DOWN)}, 0, 0},
+        {"a release with nothing held stops nothing more", {release(SDLK_LEFT)}, 0, 0},
     };
     for (const auto& t : turns) {
         // Whatever the combatant held before, input hands it over anew.
@@ -87,9 +98,10 @@ TEST_F(InputTest, OtherSlotsDoNothingWithOneKeyboardCombatant)
 {
     GUI gui;
     Board board(1, 3);
-    const SDL_Keycode otherSlots[] = {SDLK_z,    SDLK_q,    SDLK_s,    SDLK_d,        SDLK_SPACE,
-                                      SDLK_KP_8, SDLK_KP_4, SDLK_KP_5, SDLK_KP_6,     SDLK_KP_ENTER,
-                                      SDLK_i,    SDLK_j,    SDLK_k,    SDLK_l,        SDLK_RETURN,
+    // Space is slot 2's bomb key, and slot 1's too while one person plays.
+    const SDL_Keycode otherSlots[] = {SDLK_z,    SDLK_q,    SDLK_s,    SDLK_d,    SDLK_LCTRL,
+                                      SDLK_KP_8, SDLK_KP_4, SDLK_KP_5, SDLK_KP_6, SDLK_KP_ENTER,
+                                      SDLK_i,    SDLK_j,    SDLK_k,    SDLK_l,    SDLK_RETURN,
                                       SDLK_a,    SDLK_w,    SDLK_KP_1, SDLK_LSHIFT};
     for (SDL_Keycode key : otherSlots) {
         turn(gui, board, {press(key)});
@@ -107,13 +119,19 @@ TEST_F(InputTest, EachSlotSteersItsOwnCombatant)
 {
     GUI gui;
     Board board(4, 0);
+    // Slot 2 walks with the keys where w a s d sit on an English keyboard.
     const struct {
-        SDL_Keycode up, down, right, left, bomb;
+        Key up, down, right, left, bomb;
     } slots[4] = {
-        {SDLK_UP, SDLK_DOWN, SDLK_RIGHT, SDLK_LEFT, SDLK_KP_0},
-        {SDLK_z, SDLK_s, SDLK_d, SDLK_q, SDLK_SPACE},
-        {SDLK_KP_8, SDLK_KP_5, SDLK_KP_6, SDLK_KP_4, SDLK_KP_ENTER},
-        {SDLK_i, SDLK_k, SDLK_l, SDLK_j, SDLK_RETURN},
+        {press(SDLK_UP), press(SDLK_DOWN), press(SDLK_RIGHT), press(SDLK_LEFT), press(SDLK_KP_0)},
+        {pressAt(SDL_SCANCODE_W), pressAt(SDL_SCANCODE_S), pressAt(SDL_SCANCODE_D), pressAt(SDL_SCANCODE_A),
+         press(SDLK_SPACE)},
+        {press(SDLK_KP_8), press(SDLK_KP_5), press(SDLK_KP_6), press(SDLK_KP_4), press(SDLK_KP_ENTER)},
+        {press(SDLK_i), press(SDLK_k), press(SDLK_l), press(SDLK_j), press(SDLK_RETURN)},
+    };
+    const auto up = [](Key key) {
+        key.pressed = false;
+        return key;
     };
     for (int k = 0; k < 4; k++) {
         const auto& slot = slots[k];
@@ -121,11 +139,12 @@ TEST_F(InputTest, EachSlotSteersItsOwnCombatant)
             std::vector<Key> keys;
             double x, y;
         } steps[] = {
-            {{press(slot.up)}, 0, held},
-            {{press(slot.right)}, held, held},
-            {{release(slot.up), press(slot.down)}, held, -held},
-            {{press(slot.left), release(slot.down)}, -held, 0},
-            {{release(slot.left)}, 0, 0},
+            {{slot.up}, 0, held},
+            {{slot.right}, held, held},
+            {{up(slot.up), slot.down}, held, -held},
+            {{slot.left, up(slot.down)}, -held, 0},
+            {{up(slot.left)}, held, 0},
+            {{up(slot.right)}, 0, 0},
         };
         for (const auto& step : steps) {
             for (const Key& key : step.keys) push(key);
@@ -136,7 +155,7 @@ TEST_F(InputTest, EachSlotSteersItsOwnCombatant)
                 EXPECT_DOUBLE_EQ(c.GetyDirection(), i == k ? step.y : 0) << "slot " << k + 1 << ", combatant " << i + 1;
             }
         }
-        turn(gui, board, {press(slot.bomb), release(slot.bomb)});
+        turn(gui, board, {slot.bomb, up(slot.bomb)});
         for (int i = 0; i < 4; i++) {
             EXPECT_EQ(board.getPlayers()[i]->isPlantingBomb(), i == k) << "slot " << k + 1 << " bomb key, combatant " << i + 1;
         }
@@ -156,4 +175,77 @@ TEST_F(InputTest, ClosingTheWindowIsReported)
     turn(gui, board, {press(SDLK_RIGHT)});
     EXPECT_TRUE(gui.isCloseRequested());
     EXPECT_DOUBLE_EQ(board.getPlayers()[0]->GetxDirection(), held);
+}
+
+TEST_F(InputTest, SlotTwoWalksByPositionWhateverTheLayout)
+{
+    GUI gui;
+    Board board(2, 2);
+    const Character& second = *board.getPlayers()[1];
+    const struct {
+        const char* what;
+        Key key;
+        double x, y;
+    } cases[] = {
+        {"z where an English keyboard has w (French layout)", Key{SDLK_z, SDL_SCANCODE_W, true}, 0, held},
+        {"q where an English keyboard has a (French layout)", Key{SDLK_q, SDL_SCANCODE_A, true}, -held, 0},
+        {"w on an English keyboard", Key{SDLK_w, SDL_SCANCODE_W, true}, 0, held},
+        {"s on either", Key{SDLK_s, SDL_SCANCODE_S, true}, 0, -held},
+        {"z on an English keyboard, bottom row", Key{SDLK_z, SDL_SCANCODE_Z, true}, 0, 0},
+        {"q on an English keyboard, top row", Key{SDLK_q, SDL_SCANCODE_Q, true}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        push(c.key);
+        gui.playersInput(&board);
+        EXPECT_DOUBLE_EQ(second.GetxDirection(), c.x) << c.what;
+        EXPECT_DOUBLE_EQ(second.GetyDirection(), c.y) << c.what;
+        Key released = c.key;
+        released.pressed = false;
+        turn(gui, board, {released});
+    }
+}
+
+TEST_F(InputTest, LaptopBombKeysServeSlotOneWhileFewerThanTwoPlay)
+{
+    const struct {
+        int people;
+        SDL_Keycode key;
+        std::vector<bool> bombs;
+    } cases[] = {
+        {1, SDLK_SPACE, {true, false, false, false}},
+        {1, SDLK_RCTRL, {true, false, false, false}},
+        {1, SDLK_KP_0, {true, false, false, false}},
+        {1, SDLK_LCTRL, {false, false, false, false}},
+        // With two people Space is slot 2's own again.
+        {2, SDLK_SPACE, {false, true, false, false}},
+        {2, SDLK_RCTRL, {false, false, false, false}},
+        {2, SDLK_KP_0, {true, false, false, false}},
+        // Nobody plays: nobody lays.
+        {0, SDLK_SPACE, {false, false, false, false}},
+    };
+    for (const auto& c : cases) {
+        GUI gui;
+        Board board(c.people, 4 - c.people);
+        turn(gui, board, {press(c.key)});
+        turn(gui, board, {release(c.key)});
+        for (int i = 0; i < 4; i++) {
+            EXPECT_EQ(board.getPlayers()[i]->isPlantingBomb(), c.bombs[i])
+                << c.people << " people, " << SDL_GetKeyName(c.key) << ", combatant " << i + 1;
+        }
+    }
+}
+
+TEST_F(InputTest, TheCommandsHandedOverAreReadable)
+{
+    GUI gui;
+    Board board(2, 2);
+    EXPECT_TRUE(gui.lastCommands().empty()) << "before the first turn";
+    turn(gui, board, {press(SDLK_LEFT), pressAt(SDL_SCANCODE_W), press(SDLK_SPACE), release(SDLK_SPACE)});
+    EXPECT_EQ(gui.lastCommands(), (std::vector<Command>{{-1, 0, false}, {0, 1, true}}));
+    // The bomb belongs to one turn; the directions hold.
+    turn(gui, board, {});
+    EXPECT_EQ(gui.lastCommands(), (std::vector<Command>{{-1, 0, false}, {0, 1, false}}));
+    // Keys of slots nobody plays are not part of the match.
+    turn(gui, board, {press(SDLK_i), release(SDLK_RETURN)});
+    EXPECT_EQ(gui.lastCommands().size(), 2u);
 }

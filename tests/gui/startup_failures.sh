@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # startup_failures.sh -- runs the real program in run directories that each
-# lack one file, and checks the line it writes and its exit status.
+# lack one file, and with command lines it cannot use, and checks the lines it
+# writes and its exit status.
 # Usage: startup_failures.sh FUSEFIGHT GUI_TEST_TOOL WORK_DIR
 set -u
 game=$(realpath "$1")
@@ -44,6 +45,44 @@ expect_failure "a missing icon" "$images" "img/personnages/joueur3.png" img/pers
 expect_failure "a missing combatant image" "Error while loading player animation : " \
     "img/personnages/p3/p3bas0.png" img/personnages/p3/p3bas0.png
 expect_failure "a missing font" "Error encountered while loading the font : " "sans.ttf" sans.ttf
+
+# expect_refusal WHAT FIRST_LINE ARGS...: the program must refuse ARGS with
+# status 2 before opening a window: FIRST_LINE, then the usage, on standard
+# error, nothing on standard output. No display is offered, so a window that
+# opened anyway would show as a different failure.
+expect_refusal() {
+    local what=$1 first=$2
+    shift 2
+    local out status
+    out=$(cd "$work" && SDL_VIDEODRIVER=dummy timeout 120 "$game" "$@" 2>"$work/stderr.txt")
+    status=$?
+    if [ "$status" -ne 2 ] || [ -n "$out" ]; then
+        echo "FAIL $what: status $status and '$out' on standard output, expected 2 and nothing"; failed=1
+    elif [ "$(head -n 1 "$work/stderr.txt")" != "fusefight: $first" ] || ! sed -n 2p "$work/stderr.txt" | grep -q '^usage: fusefight '; then
+        echo "FAIL $what: wrote '$(cat "$work/stderr.txt")'"; failed=1
+    else
+        echo "ok   $what: $(head -n 1 "$work/stderr.txt")"
+    fi
+}
+
+mkdir -p "$work"
+expect_refusal "too many people" "--humans wants a whole number from 0 to 4, not '9'" --humans 9
+expect_refusal "too many combatants" \
+    "2 people and 3 computer combatants make 5 combatants; a match has 2 to 4" --humans 2 --ais=3
+expect_refusal "an unknown option" \
+    "unknown option '--fullscreen'; the options are --humans, --ais, --level, --help, --version" --fullscreen
+
+for asked in --help --version; do
+    out=$(cd "$work" && SDL_VIDEODRIVER=dummy timeout 120 "$game" "$asked" 2>"$work/stderr.txt")
+    status=$?
+    expected='^usage: fusefight '
+    [ "$asked" = --version ] && expected='^fusefight [0-9]+\.[0-9]+'
+    if [ "$status" -ne 0 ] || ! printf '%s\n' "$out" | head -n 1 | grep -Eq "$expected" || [ -s "$work/stderr.txt" ]; then
+        echo "FAIL $asked: status $status, wrote '$out' and '$(cat "$work/stderr.txt")'"; failed=1
+    else
+        echo "ok   $asked: $(printf '%s\n' "$out" | head -n 1)"
+    fi
+done
 
 rm -rf "$work/run"
 exit $failed

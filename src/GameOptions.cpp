@@ -1,0 +1,136 @@
+// GameOptions.cpp -- reading the game's command line.
+#include "GameOptions.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+
+namespace {
+
+// Every option, for the line that refuses an unknown one.
+const char* const optionNames = "--humans, --ais, --level, --help, --version";
+
+bool takesValue(const std::string& name) { return name == "--humans" || name == "--ais" || name == "--level"; }
+
+// A whole decimal number, every character of it, within [low, high].
+bool readWholeNumber(const std::string& text, int low, int high, int& value)
+{
+    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+    errno = 0;
+    char* end = nullptr;
+    const long long parsed = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || parsed < low || parsed > high) return false;
+    value = static_cast<int>(parsed);
+    return true;
+}
+
+std::string countRange() { return "a whole number from 0 to " + std::to_string(MatchSetup::maxCombatants); }
+
+std::string levelNames()
+{
+    std::string names;
+    for (const std::string& level : MatchSetup::computerLevels()) names += (names.empty() ? "" : ", ") + level;
+    return names;
+}
+
+// What the option with a value accepts, as said in an error line.
+std::string allowedValues(const std::string& name)
+{
+    return name == "--level" ? "one of " + levelNames() : countRange();
+}
+
+std::string readCount(const std::string& name, const std::string& value, int& out)
+{
+    if (readWholeNumber(value, 0, MatchSetup::maxCombatants, out)) return {};
+    return name + " wants " + allowedValues(name) + ", not '" + value + "'";
+}
+
+// Splits "--name=value" into its two halves; other arguments keep no value.
+void splitInlineValue(const std::string& arg, std::string& name, std::string& value, bool& hasValue)
+{
+    const std::size_t eq = arg.find('=');
+    hasValue = arg.rfind("--", 0) == 0 && eq != std::string::npos;
+    name = hasValue ? arg.substr(0, eq) : arg;
+    value = hasValue ? arg.substr(eq + 1) : std::string();
+}
+
+}  // namespace
+
+MatchSetup GameOptions::over(const MatchSetup& kept) const
+{
+    MatchSetup chosen = kept;
+    if (countsGiven) {
+        chosen.humans = setup.humans;
+        chosen.ais = setup.ais;
+    }
+    if (levelGiven) chosen.level = setup.level;
+    return chosen;
+}
+
+ParsedGameOptions parseGameOptions(const std::vector<std::string>& args)
+{
+    ParsedGameOptions parsed;
+    GameOptions& o = parsed.options;
+    bool humansGiven = false;
+    bool aisGiven = false;
+    for (std::size_t i = 0; i < args.size() && parsed.error.empty(); i++) {
+        std::string name, value;
+        bool hasValue = false;
+        splitInlineValue(args[i], name, value, hasValue);
+        if (takesValue(name) && !hasValue) {
+            if (i + 1 >= args.size()) {
+                parsed.error = name + " needs a value: " + allowedValues(name);
+                break;
+            }
+            value = args[++i];
+        } else if (!takesValue(name) && hasValue) {
+            parsed.error = name + " takes no value, not '" + value + "'";
+            break;
+        }
+        if (name == "--humans") {
+            parsed.error = readCount(name, value, o.setup.humans);
+            humansGiven = true;
+        } else if (name == "--ais") {
+            parsed.error = readCount(name, value, o.setup.ais);
+            aisGiven = true;
+        } else if (name == "--level") {
+            if (MatchSetup::isComputerLevel(value)) {
+                o.setup.level = value;
+                o.levelGiven = true;
+            } else {
+                parsed.error = "--level wants " + allowedValues(name) + ", not '" + value + "'";
+            }
+        } else if (name == "--help" || name == "-h") {
+            o.help = true;
+        } else if (name == "--version") {
+            o.version = true;
+        } else {
+            parsed.error = "unknown option '" + args[i] + "'; the options are " + optionNames;
+        }
+    }
+    if (!parsed.error.empty()) return parsed;
+    // People named alone leave the room the arena has to the computer, three
+    // at most as in a plain start: "--humans 2" is two against two.
+    if (humansGiven && !aisGiven) {
+        o.setup.ais = std::min(MatchSetup::defaultAis, MatchSetup::maxCombatants - o.setup.humans);
+    }
+    o.countsGiven = humansGiven || aisGiven;
+    parsed.error = o.setup.problem();
+    return parsed;
+}
+
+std::string gameUsage(const std::string& program)
+{
+    return "usage: " + program +
+           " [--humans N] [--ais M] [--level L] [--help] [--version]\n"
+           "An arena match of timed bombs, people against computer combatants.\n"
+           "  --humans N   people at the controls, 0 to 4 (default 1; 0 gives a match to watch)\n"
+           "  --ais M      computer combatants, 0 to 4 (default 3, or what the arena's four corners leave\n"
+           "               after the people); 2 to 4 combatants in all\n"
+           "  --level L    how the computer combatants play: " +
+           levelNames() +
+           " (default " + MatchSetup::computerLevels().front() +
+           ")\n"
+           "  --help       this text\n"
+           "  --version    the game's version\n";
+}

@@ -1,0 +1,52 @@
+// KeyBindings.h -- which keys steer which person's combatant: the standard
+// table of four slots of five keys, and the keys a laptop adds.
+#ifndef FUSEFIGHT_KEY_BINDINGS_H
+#define FUSEFIGHT_KEY_BINDINGS_H
+
+#include <SDL.h>
+
+#include <array>
+#include <string>
+
+// What a key asks of its slot's combatant.
+enum class KeyAction { up, down, right, left, bomb };
+constexpr int keyActionCount = 5;
+
+// One key, known either by the symbol it carries on the keyboard's layout or
+// by where it sits on the keyboard, whatever the layout prints on it.
+struct KeyBinding {
+    SDL_Keycode symbol = SDLK_UNKNOWN;
+    SDL_Scancode position = SDL_SCANCODE_UNKNOWN;
+
+    static KeyBinding bySymbol(SDL_Keycode symbol);
+    static KeyBinding byPosition(SDL_Scancode position);
+
+    bool matches(const SDL_Keysym& key) const;
+    // The name shown to the player: the key as the current layout labels it.
+    std::string name() const;
+};
+
+// The five keys of one person, in KeyAction order.
+using SlotKeys = std::array<KeyBinding, keyActionCount>;
+
+class KeyBindings {
+public:
+    static constexpr int slotCount = 4;
+
+    // The standard table.
+    KeyBindings();
+
+    const SlotKeys& slot(int index) const;
+    void bind(int slotIndex, KeyAction action, KeyBinding key);
+
+    // Keys that also lay slot 1's bomb while fewer than two people play, for
+    // keyboards without a numeric keypad.
+    static const std::array<KeyBinding, 2>& laptopBombKeys();
+
+private:
+    std::array<SlotKeys, slotCount> slots;
+};
+
+const char* keyActionName(KeyAction action);
+
+#endif

@@ -1,0 +1,34 @@
+// MatchSetup.h -- who takes part in a match: how many people, how many
+// computer combatants, and how those combatants play.
+#ifndef FUSEFIGHT_MATCH_SETUP_H
+#define FUSEFIGHT_MATCH_SETUP_H
+
+#include <string>
+#include <vector>
+
+struct MatchSetup {
+    // An arena has four start corners; one combatant alone has no match.
+    static constexpr int minCombatants = 2;
+    static constexpr int maxCombatants = 4;
+    // The match a plain start gives: one person against three.
+    static constexpr int defaultHumans = 1;
+    static constexpr int defaultAis = 3;
+
+    int humans = defaultHumans;
+    int ais = defaultAis;
+    // One of computerLevels().
+    std::string level = computerLevels().front();
+
+    // Why this match cannot be played, or empty when it can.
+    std::string problem() const;
+
+    // The ways a computer combatant can play, the standard one first. A new
+    // way of playing is one more entry here.
+    static const std::vector<std::string>& computerLevels();
+    static bool isComputerLevel(const std::string& name);
+
+    bool operator==(const MatchSetup& other) const;
+    bool operator!=(const MatchSetup& other) const;
+};
+
+#endif

@@ -1,0 +1,108 @@
+// GameOptionsTest.cpp -- the game's command line: the match each accepted line
+// asks for, the one line of refusal for each wrong one, and how the command
+// line and the player's kept choice combine.
+#include <gtest/gtest.h>
+
+#include "GameOptions.h"
+
+TEST(GameOptionsTest, AcceptedLinesGiveTheirMatch)
+{
+    const struct {
+        std::vector<std::string> args;
+        int humans, ais;
+        bool countsGiven;
+    } cases[] = {
+        {{}, 1, 3, false},
+        {{"--humans", "2", "--ais", "2"}, 2, 2, true},
+        {{"--humans=0", "--ais=4"}, 0, 4, true},
+        // People alone: the computer takes the corners left, three at most.
+        {{"--humans", "0"}, 0, 3, true},
+        {{"--humans", "2"}, 2, 2, true},
+        {{"--humans", "4"}, 4, 0, true},
+        {{"--ais", "1"}, 1, 1, true},
+        {{"--humans", "1", "--ais", "1"}, 1, 1, true},
+        {{"--humans", "3", "--humans", "2"}, 2, 2, true},
+    };
+    for (const auto& c : cases) {
+        const ParsedGameOptions parsed = parseGameOptions(c.args);
+        std::string line;
+        for (const std::string& arg : c.args) line += arg + " ";
+        ASSERT_EQ(parsed.error, "") << line;
+        EXPECT_EQ(parsed.options.setup.humans, c.humans) << line;
+        EXPECT_EQ(parsed.options.setup.ais, c.ais) << line;
+        EXPECT_EQ(parsed.options.countsGiven, c.countsGiven) << line;
+        EXPECT_EQ(parsed.options.setup.level, "classic") << line;
+        EXPECT_FALSE(parsed.options.help || parsed.options.version) << line;
+    }
+}
+
+TEST(GameOptionsTest, HelpVersionAndLevelAreRead)
+{
+    EXPECT_TRUE(parseGameOptions({"--help"}).options.help);
+    EXPECT_TRUE(parseGameOptions({"-h"}).options.help);
+    EXPECT_TRUE(parseGameOptions({"--version"}).options.version);
+    const ParsedGameOptions level = parseGameOptions({"--level", "classic"});
+    EXPECT_EQ(level.error, "");
+    EXPECT_TRUE(level.options.levelGiven);
+    EXPECT_FALSE(level.options.countsGiven);
+}
+
+TEST(GameOptionsTest, WrongLinesAreRefusedWithOneLineNamingTheFault)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::string error;
+    } cases[] = {
+        {{"--humans"}, "--humans needs a value: a whole number from 0 to 4"},
+        {{"--humans", "two"}, "--humans wants a whole number from 0 to 4, not 'two'"},
+        {{"--humans", "5"}, "--humans wants a whole number from 0 to 4, not '5'"},
+        {{"--humans", "-1"}, "--humans wants a whole number from 0 to 4, not '-1'"},
+        {{"--humans", "1.5"}, "--humans wants a whole number from 0 to 4, not '1.5'"},
+        {{"--ais="}, "--ais wants a whole number from 0 to 4, not ''"},
+        {{"--ais", "99999999999999999999"}, "--ais wants a whole number from 0 to 4, not '99999999999999999999'"},
+        {{"--ais", "4"}, "1 person and 4 computer combatants make 5 combatants; a match has 2 to 4"},
+        {{"--humans", "1", "--ais", "0"}, "1 person and 0 computer combatants make 1 combatant; a match has 2 to 4"},
+        {{"--humans", "0", "--ais", "1"}, "0 people and 1 computer combatant make 1 combatant; a match has 2 to 4"},
+        {{"--humans", "3", "--ais", "3"}, "3 people and 3 computer combatants make 6 combatants; a match has 2 to 4"},
+        {{"--level", "blind"}, "--level wants one of classic, not 'blind'"},
+        {{"--help=please"}, "--help takes no value, not 'please'"},
+        {{"--players", "2"}, "unknown option '--players'; the options are --humans, --ais, --level, --help, --version"},
+        {{"2"}, "unknown option '2'; the options are --humans, --ais, --level, --help, --version"},
+        // The first fault is the one reported.
+        {{"--bad", "--humans", "9"}, "unknown option '--bad'; the options are --humans, --ais, --level, --help, --version"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parseGameOptions(c.args).error, c.error);
+    }
+}
+
+TEST(GameOptionsTest, TheCommandLineWinsOverTheKeptChoice)
+{
+    MatchSetup kept;
+    kept.humans = 2;
+    kept.ais = 1;
+    const struct {
+        std::vector<std::string> args;
+        int humans, ais;
+    } cases[] = {
+        {{}, 2, 1},
+        // Naming either number describes the whole line-up.
+        {{"--ais", "2"}, 1, 2},
+        {{"--humans", "0"}, 0, 3},
+        {{"--level", "classic"}, 2, 1},
+    };
+    for (const auto& c : cases) {
+        const MatchSetup chosen = parseGameOptions(c.args).options.over(kept);
+        EXPECT_EQ(chosen.humans, c.humans) << (c.args.empty() ? "no options" : c.args[0]);
+        EXPECT_EQ(chosen.ais, c.ais) << (c.args.empty() ? "no options" : c.args[0]);
+    }
+}
+
+TEST(GameOptionsTest, UsageNamesEveryOption)
+{
+    const std::string usage = gameUsage("fusefight");
+    EXPECT_EQ(usage.rfind("usage: fusefight ", 0), 0u);
+    for (const char* option : {"--humans", "--ais", "--level", "--help", "--version"}) {
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    }
+}
