@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 namespace {
@@ -12,6 +13,9 @@ namespace {
 constexpr int windowWidth = 600;
 constexpr int windowHeight = 725;
 constexpr int fontSize = 25;
+// The arena fills the window below the score panel.
+constexpr int arenaSize = 600;
+constexpr int arenaTop = windowHeight - arenaSize;
 // Grey behind the arena's edges and the whole score panel.
 constexpr Uint8 backgroundGrey = 75;
 // One walk cycle: frames 0..14 show a combatant's first step, 15..30 its second.
@@ -34,6 +38,41 @@ const char* const fixedImagePaths[fixedImageCount] = {
 {
     std::cout << message << SDL_GetError() << std::endl;
     std::exit(1);
+}
+
+// The names a graphics driver gives itself when OpenGL is rasterised by the
+// processor: on such a machine a frame costs several times what SDL's own
+// software renderer takes to draw it.
+bool isRasterisedByProcessor(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (glGetString == nullptr) return false;
+    constexpr unsigned int glRendererName = 0x1F01;
+    const unsigned char* const name = glGetString(glRendererName);
+    if (name == nullptr) return false;
+    const std::string driver(reinterpret_cast<const char*>(name));
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+        if (driver.find(software) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// The accelerated renderer where a graphics card draws; SDL's software
+// renderer where OpenGL would only be emulated; whatever SDL can offer on a
+// machine with neither. A renderer the player names in SDL_RENDER_DRIVER is
+// kept as it is.
+SDL_Renderer* createRenderer(SDL_Window* window)
+{
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer != nullptr && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && isRasterisedByProcessor(renderer)) {
+        SDL_DestroyRenderer(renderer);
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
+    return renderer;
 }
 
 struct SurfaceDeleter {
@@ -60,10 +99,7 @@ GUI::GUI()
                                   windowHeight, SDL_WINDOW_SHOWN);
     }
     if (window == nullptr) stopOnError("Error encountered while creating the window : ");
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    // A machine without a graphics card still plays, on whatever renderer
-    // SDL can offer.
-    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
+    renderer = createRenderer(window);
     if (renderer == nullptr) stopOnError("Error encountered while creating the renderer : ");
     SDL_SetRenderDrawColor(renderer, backgroundGrey, backgroundGrey, backgroundGrey, SDL_ALPHA_OPAQUE);
 
@@ -111,8 +147,10 @@ GUI::GUI()
 
 GUI::~GUI()
 {
-    // The cached combatant images belong to the renderer: they go first.
+    // The cached combatant images and the arena belong to the renderer: they
+    // go first.
     playerTextures.clear();
+    arenaTexture.reset();
     // The renderer takes the fixed textures and the icons with it.
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
@@ -125,21 +163,7 @@ GUI::~GUI()
 void GUI::displayGame(Board board)
 {
     SDL_RenderClear(renderer);
-
-    for (int x = widthB - 1; x >= 0; x--) {
-        for (int y = 0; y < heightB; y++) {
-            rect.x = rect.w * x;
-            rect.y = windowHeight - rect.h * (y + 1);
-            SDL_Texture* texture = emptyCaseTexture;
-            const int tile = board.getTile(x, y);
-            if (tile == Tile::unbreakableWall) {
-                texture = wallUnbreakableTexture;
-            } else if (tile == Tile::breakableWall) {
-                texture = wallBreakableTexture;
-            }
-            SDL_RenderCopy(renderer, texture, nullptr, &rect);
-        }
-    }
+    displayTiles(board);
 
     // Later layers cover earlier ones: a bomb hides the combatant standing on
     // it, and the flames hide everything in the arena.
@@ -153,6 +177,62 @@ void GUI::displayGame(Board board)
     // Advanced after the frame is shown, so this frame used the old value.
     animationIndex++;
     if (animationIndex > lastAnimationFrame) animationIndex = 0;
+}
+
+void GUI::displayTiles(const Board& board)
+{
+    if (arenaTextureWanted && !arenaTexture) {
+        arenaTexture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                             windowWidth, arenaSize));
+        // Drawn over the cleared window exactly as the tiles themselves are.
+        if (arenaTexture) SDL_SetTextureBlendMode(arenaTexture.get(), SDL_BLENDMODE_NONE);
+    }
+    if (!arenaTextureWanted || !arenaTexture) {
+        drawTiles(board, 0);
+        return;
+    }
+    if (!arenaTextureShows(board) && SDL_SetRenderTarget(renderer, arenaTexture.get()) == 0) {
+        // The tiles go over the same grey as in the window, so that whatever
+        // shows through a tile's picture is the same.
+        SDL_RenderClear(renderer);
+        drawTiles(board, arenaTop);
+        SDL_SetRenderTarget(renderer, nullptr);
+        for (int x = 0; x < widthB; x++) {
+            for (int y = 0; y < heightB; y++) arenaTextureGrid[x][y] = board.getTile(x, y);
+        }
+        arenaTextureDrawn = true;
+    }
+    const SDL_Rect arena = {0, arenaTop, windowWidth, arenaSize};
+    SDL_RenderCopy(renderer, arenaTexture.get(), nullptr, &arena);
+}
+
+bool GUI::arenaTextureShows(const Board& board) const
+{
+    if (!arenaTextureDrawn) return false;
+    for (int x = 0; x < widthB; x++) {
+        for (int y = 0; y < heightB; y++) {
+            if (arenaTextureGrid[x][y] != board.getTile(x, y)) return false;
+        }
+    }
+    return true;
+}
+
+void GUI::drawTiles(const Board& board, int top)
+{
+    for (int x = widthB - 1; x >= 0; x--) {
+        for (int y = 0; y < heightB; y++) {
+            rect.x = rect.w * x;
+            rect.y = windowHeight - rect.h * (y + 1) - top;
+            SDL_Texture* texture = emptyCaseTexture;
+            const int tile = board.getTile(x, y);
+            if (tile == Tile::unbreakableWall) {
+                texture = wallUnbreakableTexture;
+            } else if (tile == Tile::breakableWall) {
+                texture = wallBreakableTexture;
+            }
+            SDL_RenderCopy(renderer, texture, nullptr, &rect);
+        }
+    }
 }
 
 void GUI::playersInput(Board* board)

@@ -44,6 +44,13 @@ private:
     };
     using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
+    // The arena's walls and floor: copied from arenaTexture, which is drawn
+    // again only when a tile has changed since it was made.
+    void displayTiles(const Board& board);
+    // Every tile's picture, column by column, each square placed top pixels
+    // higher than in the window.
+    void drawTiles(const Board& board, int top);
+    bool arenaTextureShows(const Board& board) const;
     void displayItems(std::vector<Item> items);
     void displayPlayers(std::vector<Character*> players);
     void displayBombs(std::vector<Bomb> bombs);
@@ -90,6 +97,14 @@ private:
     bool closeRequested = false;
     Controls controls;
     std::vector<Command> turnCommands;
+
+    // The walls and floor as last drawn, and the grid they show; the texture
+    // is null where the renderer cannot draw into one, and the tiles are then
+    // drawn straight to the window every frame.
+    TexturePtr arenaTexture;
+    int arenaTextureGrid[widthB][heightB] = {};
+    bool arenaTextureDrawn = false;
+    bool arenaTextureWanted = true;
 };
 
 #endif

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "BoardTestAccess.h"
+#include "GUITestAccess.h"
 #include "GuiFixture.h"
 #include "TestArt.h"
 
@@ -268,4 +269,38 @@ TEST_F(DrawingTest, MissingWalkImageEndsTheProgramAtTheFirstFrameNeedingIt)
         },
         ::testing::ExitedWithCode(1),
         "Error while loading player animation : [^\n]*img/personnages/p1/p1droite2\\.png");
+}
+
+TEST_F(DrawingTest, ArenaKeptInATextureDrawsTheSamePixelsAndFollowsEveryTileChange)
+{
+    GUI gui;
+    Board board(1, 3);
+    const auto samePixels = [](const Frame& a, const Frame& b) {
+        int differing = 0;
+        for (int y = 0; y < 725; y++) {
+            for (int x = 0; x < 600; x++) {
+                const SDL_Color p = a.at(x, y), q = b.at(x, y);
+                if (p.r != q.r || p.g != q.g || p.b != q.b) differing++;
+            }
+        }
+        return differing;
+    };
+    const Frame first = draw(gui, board);
+    const Frame fromTexture = draw(gui, board);
+    // A wall breaks: the kept arena must show it in the very next frame.
+    const int was33 = A::grid(board)[3][3], was51 = A::grid(board)[5][1];
+    A::grid(board)[3][3] = Tile::breakableWall;
+    A::grid(board)[5][1] = Tile::empty;
+    const Frame changed = draw(gui, board);
+    EXPECT_EQ(tileImage(changed, 3, 3), "murcassable");
+    EXPECT_EQ(tileImage(changed, 5, 1), "case");
+
+    GUITestAccess::drawTilesEveryFrame(gui);
+    const Frame direct = draw(gui, board);
+    EXPECT_EQ(samePixels(changed, direct), 0);
+    A::grid(board)[3][3] = was33;
+    A::grid(board)[5][1] = was51;
+    const Frame directFirst = draw(gui, board);
+    EXPECT_EQ(samePixels(first, directFirst), 0);
+    EXPECT_EQ(samePixels(fromTexture, directFirst), 0);
 }

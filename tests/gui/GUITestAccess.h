@@ -8,6 +8,9 @@
 class GUITestAccess {
 public:
     static SDL_Renderer* renderer(GUI& gui) { return gui.renderer; }
+    // Draws the tiles straight to the window every frame, as when the
+    // renderer cannot keep the arena in a texture.
+    static void drawTilesEveryFrame(GUI& gui) { gui.arenaTextureWanted = false; }
 };
 
 #endif
