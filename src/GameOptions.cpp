@@ -8,7 +8,7 @@
 namespace {
 
 // Every option, for the line that refuses an unknown one.
-const char* const optionNames = "--humans, --ais, --level, --help, --version";
+const char* const optionNames = "--humans, --ais, --level, --pace-report, --help, --version";
 
 bool takesValue(const std::string& name) { return name == "--humans" || name == "--ais" || name == "--level"; }
 
@@ -104,6 +104,8 @@ ParsedGameOptions parseGameOptions(const std::vector<std::string>& args)
             o.help = true;
         } else if (name == "--version") {
             o.version = true;
+        } else if (name == "--pace-report") {
+            o.paceReport = true;
         } else {
             parsed.error = "unknown option '" + args[i] + "'; the options are " + optionNames;
         }
@@ -122,7 +124,7 @@ ParsedGameOptions parseGameOptions(const std::vector<std::string>& args)
 std::string gameUsage(const std::string& program)
 {
     return "usage: " + program +
-           " [--humans N] [--ais M] [--level L] [--help] [--version]\n"
+           " [--humans N] [--ais M] [--level L] [--pace-report] [--help] [--version]\n"
            "An arena match of timed bombs, people against computer combatants.\n"
            "  --humans N   people at the controls, 0 to 4 (default 1; 0 gives a match to watch)\n"
            "  --ais M      computer combatants, 0 to 4 (default 3, or what the arena's four corners leave\n"
@@ -131,6 +133,9 @@ std::string gameUsage(const std::string& program)
            levelNames() +
            " (default " + MatchSetup::computerLevels().front() +
            ")\n"
+           "  --pace-report\n"
+           "               when the match ends, tell its turns per second, the time each frame's work\n"
+           "               took and the processor time used, on standard error\n"
            "  --help       this text\n"
            "  --version    the game's version\n";
 }

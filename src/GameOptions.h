@@ -16,6 +16,8 @@ struct GameOptions {
     bool levelGiven = false;
     bool help = false;
     bool version = false;
+    // Tell the match's pace on standard error when it ends.
+    bool paceReport = false;
 
     // The match to play when the player's kept choice is `kept`: the numbers
     // of combatants come from the command line if it named either of them,

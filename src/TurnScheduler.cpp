@@ -11,6 +11,12 @@ TurnScheduler::TurnScheduler(TimeSource& timeSource) : time(timeSource), origin(
 
 void TurnScheduler::waitForNextTurn()
 {
+#ifdef FUSEFIGHT_FIXED_SLEEP_PACING
+    // Only in the pace benchmark's comparison build: a plain 20 ms pause after
+    // each turn's work, as the game first paced itself.
+    if (!paused) turn++;
+    time.sleepUntil(time.now() + turnLength);
+#else
     if (paused) {
         // The pause screen is redrawn at the usual pace, from now.
         time.sleepUntil(time.now() + turnLength);
@@ -26,6 +32,7 @@ void TurnScheduler::waitForNextTurn()
         restartFromNow();
     }
     // A turn a little late starts at once: the next pause is shorter.
+#endif
 }
 
 void TurnScheduler::pause() { paused = true; }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "Board.h"
 #include "GUI.h"
 #include "GameOptions.h"
+#include "PaceReport.h"
 #include "TurnScheduler.h"
 
 namespace {
@@ -20,7 +22,10 @@ constexpr int winnerPoints = 5;
 // A command line the game cannot use ends it before any window opens.
 constexpr int usageStatus = 2;
 
-void playMatch(const MatchSetup& setup)
+// Processor time of the whole process so far, in seconds.
+double processorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+void playMatch(const MatchSetup& setup, bool reportPace)
 {
     std::vector<int> scores(setup.humans + setup.ais, 0);
     Board board(setup.humans, setup.ais);
@@ -29,22 +34,26 @@ void playMatch(const MatchSetup& setup)
     // 20 ms of real time, so the clock in the panel tells seconds.
     TurnScheduler::SteadyTime wallClock;
     TurnScheduler scheduler(wallClock);
+    PaceReport pace;
     bool stopGame = false;
     while (!stopGame) {
         // The panel shows the scores as they stood when this game began.
         for (unsigned int i = 0; i < scores.size(); i++) gui.readScores(i, scores[i]);
         while (board.endGame() == 0 && !stopGame) {
+            const TurnScheduler::Clock::time_point frameStart = TurnScheduler::Clock::now();
             // The frame shows the last turn; keys read now act in this turn.
             gui.displayGame(board);
             gui.playersInput(&board);
             stopGame = gui.isCloseRequested();
             board.oneTurn();
+            if (reportPace) pace.recordFrame(frameStart, TurnScheduler::Clock::now() - frameStart);
             scheduler.waitForNextTurn();
         }
         // A game in which the last two fell together scores nothing.
         if (board.endGame() > 0) scores[board.endGame() - 1] += winnerPoints;
         board.generateNewGame();
     }
+    if (reportPace) std::cerr << pace.summary(processorSeconds()) << std::endl;
 }
 
 }  // namespace
@@ -70,6 +79,6 @@ int main(int argc, char* argv[])
     }
     // A reader of the trace that has gone away loses the trace, not the match.
     std::signal(SIGPIPE, SIG_IGN);
-    playMatch(parsed.options.over(MatchSetup()));
+    playMatch(parsed.options.over(MatchSetup()), parsed.options.paceReport);
     return 0;
 }

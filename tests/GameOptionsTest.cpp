@@ -41,6 +41,8 @@ TEST(GameOptionsTest, HelpVersionAndLevelAreRead)
     EXPECT_TRUE(parseGameOptions({"--help"}).options.help);
     EXPECT_TRUE(parseGameOptions({"-h"}).options.help);
     EXPECT_TRUE(parseGameOptions({"--version"}).options.version);
+    EXPECT_TRUE(parseGameOptions({"--pace-report"}).options.paceReport);
+    EXPECT_FALSE(parseGameOptions({}).options.paceReport);
     const ParsedGameOptions level = parseGameOptions({"--level", "classic"});
     EXPECT_EQ(level.error, "");
     EXPECT_TRUE(level.options.levelGiven);
@@ -66,10 +68,10 @@ TEST(GameOptionsTest, WrongLinesAreRefusedWithOneLineNamingTheFault)
         {{"--humans", "3", "--ais", "3"}, "3 people and 3 computer combatants make 6 combatants; a match has 2 to 4"},
         {{"--level", "blind"}, "--level wants one of classic, not 'blind'"},
         {{"--help=please"}, "--help takes no value, not 'please'"},
-        {{"--players", "2"}, "unknown option '--players'; the options are --humans, --ais, --level, --help, --version"},
-        {{"2"}, "unknown option '2'; the options are --humans, --ais, --level, --help, --version"},
+        {{"--players", "2"}, "unknown option '--players'; the options are --humans, --ais, --level, --pace-report, --help, --version"},
+        {{"2"}, "unknown option '2'; the options are --humans, --ais, --level, --pace-report, --help, --version"},
         // The first fault is the one reported.
-        {{"--bad", "--humans", "9"}, "unknown option '--bad'; the options are --humans, --ais, --level, --help, --version"},
+        {{"--bad", "--humans", "9"}, "unknown option '--bad'; the options are --humans, --ais, --level, --pace-report, --help, --version"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parseGameOptions(c.args).error, c.error);
@@ -102,7 +104,7 @@ TEST(GameOptionsTest, UsageNamesEveryOption)
 {
     const std::string usage = gameUsage("fusefight");
     EXPECT_EQ(usage.rfind("usage: fusefight ", 0), 0u);
-    for (const char* option : {"--humans", "--ais", "--level", "--help", "--version"}) {
+    for (const char* option : {"--humans", "--ais", "--level", "--pace-report", "--help", "--version"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

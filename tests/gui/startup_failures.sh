@@ -70,7 +70,7 @@ expect_refusal "too many people" "--humans wants a whole number from 0 to 4, not
 expect_refusal "too many combatants" \
     "2 people and 3 computer combatants make 5 combatants; a match has 2 to 4" --humans 2 --ais=3
 expect_refusal "an unknown option" \
-    "unknown option '--fullscreen'; the options are --humans, --ais, --level, --help, --version" --fullscreen
+    "unknown option '--fullscreen'; the options are --humans, --ais, --level, --pace-report, --help, --version" --fullscreen
 
 for asked in --help --version; do
     out=$(cd "$work" && SDL_VIDEODRIVER=dummy timeout 120 "$game" "$asked" 2>"$work/stderr.txt")
