@@ -4,6 +4,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -16,6 +18,9 @@ constexpr int fontSize = 25;
 // The arena fills the window below the score panel.
 constexpr int arenaSize = 600;
 constexpr int arenaTop = windowHeight - arenaSize;
+constexpr int titleFontSize = 40;
+constexpr int textFontSize = 15;
+const char* const fontPath = "sans.ttf";
 // Grey behind the arena's edges and the whole score panel.
 constexpr Uint8 backgroundGrey = 75;
 // One walk cycle: frames 0..14 show a combatant's first step, 15..30 its second.
@@ -32,6 +37,11 @@ const char* const fixedImagePaths[fixedImageCount] = {
     "img/straightexplosion.png", "img/sideexplosion.png", "img/centerexplosion.png", "img/bombDown.png",
     "img/bombUp.png",        "img/rangeUp.png",       "img/rangeDown.png",       "img/speedDown.png",
     "img/speedUp.png"};
+// The bomb stands for the game on the window's title bar and task bar.
+constexpr int iconImage = 3;
+
+// The keyboard's events and the pads' buttons, told apart in one set.
+constexpr int keyboardDevice = -1;
 
 // A missing file cannot be played around: say what and why, then stop.
 [[noreturn]] void stopOnError(const char* message)
@@ -75,6 +85,28 @@ SDL_Renderer* createRenderer(SDL_Window* window)
     return renderer;
 }
 
+// SDL falls back to drawing into memory when no display answers; a game
+// nobody can see must say so rather than play on unseen. A driver asked for
+// by name is what the user wants, display or not.
+void stopWithoutDisplay()
+{
+    const char* const driver = SDL_GetCurrentVideoDriver();
+    const char* const asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver == nullptr || (asked != nullptr && asked[0] != '\0')) return;
+    if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return;
+    std::cerr << "fusefight: no display found: the game needs a graphical session to open its window"
+              << std::endl;
+    std::exit(1);
+}
+
+bool isFullScreenKey(const SDL_Keysym& key)
+{
+    const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+    return key.sym == SDLK_F11 || (enter && (key.mod & KMOD_ALT) != 0);
+}
+
+bool isPauseKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_p; }
+
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
@@ -87,24 +119,28 @@ void GUI::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTe
 GUI::GUI()
 {
     SDL_Init(SDL_INIT_EVERYTHING);
+    stopWithoutDisplay();
     IMG_Init(IMG_INIT_PNG);
     IMG_Init(IMG_INIT_JPG);
     TTF_Init();
 
-    window = SDL_CreateWindow("Fusefight", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, windowWidth,
-                              windowHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
-    // Without OpenGL the window still opens, for SDL's software renderer.
-    if (window == nullptr) {
-        window = SDL_CreateWindow("Fusefight", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, windowWidth,
-                                  windowHeight, SDL_WINDOW_SHOWN);
-    }
-    if (window == nullptr) stopOnError("Error encountered while creating the window : ");
+    // A scaled picture keeps its pixels square and sharp.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    openWindow();
     renderer = createRenderer(window);
     if (renderer == nullptr) stopOnError("Error encountered while creating the renderer : ");
+    // The game draws at its own size; SDL scales that to the window and
+    // letterboxes what the proportions leave over.
+    SDL_RenderSetLogicalSize(renderer, windowWidth, windowHeight);
     SDL_SetRenderDrawColor(renderer, backgroundGrey, backgroundGrey, backgroundGrey, SDL_ALPHA_OPAQUE);
+    // Nothing in the game is done with the mouse.
+    SDL_ShowCursor(SDL_DISABLE);
 
-    font = TTF_OpenFont("sans.ttf", fontSize);
+    font = TTF_OpenFont(fontPath, fontSize);
     if (font == nullptr) stopOnError("Error encountered while loading the font : ");
+    titleFont = TTF_OpenFont(fontPath, titleFontSize);
+    textFont = TTF_OpenFont(fontPath, textFontSize);
+    if (titleFont == nullptr || textFont == nullptr) stopOnError("Error encountered while loading the font : ");
     colorText = {255, 255, 255, 255};
 
     // Every image is tried before any is checked, so the message names the
@@ -138,6 +174,7 @@ GUI::GUI()
         if (playersIcon[i] == nullptr) stopOnError("Error encountered while loading images : ");
     }
 
+    SDL_SetWindowIcon(window, images[iconImage]);
     for (SDL_Surface* image : images) SDL_FreeSurface(image);
 
     animationIndex = 0;
@@ -155,14 +192,69 @@ GUI::~GUI()
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     TTF_CloseFont(font);
+    TTF_CloseFont(titleFont);
+    TTF_CloseFont(textFont);
     TTF_Quit();
     IMG_Quit();
     SDL_Quit();
 }
 
+void GUI::openWindow()
+{
+    int width = windowWidth;
+    int height = windowHeight;
+    SDL_Rect usable = {0, 0, windowWidth, windowHeight};
+    const bool knowsScreen = SDL_GetDisplayUsableBounds(0, &usable) == 0;
+    const auto fitInto = [&](int roomWidth, int roomHeight) {
+        const double scale = std::min({1.0, static_cast<double>(roomWidth) / windowWidth,
+                                       static_cast<double>(roomHeight) / windowHeight});
+        width = static_cast<int>(std::lround(windowWidth * scale));
+        height = static_cast<int>(std::lround(windowHeight * scale));
+    };
+    if (knowsScreen) fitInto(usable.w, usable.h);
+    const Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
+    window = SDL_CreateWindow("Fusefight", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+                              flags | SDL_WINDOW_OPENGL);
+    // Without OpenGL the window still opens, for SDL's software renderer.
+    if (window == nullptr) {
+        window = SDL_CreateWindow("Fusefight", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+                                  flags);
+    }
+    if (window == nullptr) stopOnError("Error encountered while creating the window : ");
+    // The title bar is known only once the window is there; it must fit too.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (knowsScreen && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 &&
+        (width + left + right > usable.w || height + top + bottom > usable.h)) {
+        fitInto(usable.w - left - right, usable.h - top - bottom);
+        SDL_SetWindowSize(window, width, height);
+    }
+}
+
 void GUI::displayGame(Board board)
 {
+    drawBoard(board);
+    SDL_RenderPresent(renderer);
+
+    // Advanced after the frame is shown, so this frame used the old value.
+    animationIndex++;
+    if (animationIndex > lastAnimationFrame) animationIndex = 0;
+}
+
+void GUI::displayPause(const Board& board)
+{
+    drawBoard(board);
+    pauseScreen.draw(renderer, titleFont, textFont, controls, board.getNumberOfPlayers());
+    SDL_RenderPresent(renderer);
+}
+
+void GUI::drawBoard(const Board& board)
+{
+    // The bars beside a scaled picture are black; the picture's own
+    // background is the panel's grey.
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer);
+    SDL_SetRenderDrawColor(renderer, backgroundGrey, backgroundGrey, backgroundGrey, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(renderer, nullptr);
     displayTiles(board);
 
     // Later layers cover earlier ones: a bomb hides the combatant standing on
@@ -172,11 +264,6 @@ void GUI::displayGame(Board board)
     displayBombs(board.getBombs());
     displayExplosions(board.getExplosions());
     displayScores(board.getTimer());
-    SDL_RenderPresent(renderer);
-
-    // Advanced after the frame is shown, so this frame used the old value.
-    animationIndex++;
-    if (animationIndex > lastAnimationFrame) animationIndex = 0;
 }
 
 void GUI::displayTiles(const Board& board)
@@ -238,14 +325,10 @@ void GUI::drawTiles(const Board& board, int top)
 void GUI::playersInput(Board* board)
 {
     controls.setPeople(board->getNumberOfPlayers());
+    // A pause asked for now starts after this turn, which runs with the
+    // commands read: the match goes on from there as if it never stopped.
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
-            controls.handleKey(event.key);
-        } else if (event.type == SDL_QUIT) {
-            closeRequested = true;
-        }
-    }
+    while (SDL_PollEvent(&event)) readEvent(event);
     // Handed over every turn, events or not: a held key keeps steering, also
     // into the next game.
     turnCommands = controls.takeCommands(board->getNumberOfPlayers());
@@ -253,6 +336,122 @@ void GUI::playersInput(Board* board)
 }
 
 const std::vector<Command>& GUI::lastCommands() const { return turnCommands; }
+
+bool GUI::isPaused() const { return paused; }
+
+void GUI::pauseInput()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) readEvent(event);
+}
+
+void GUI::setMatch(const MatchSetup& setup)
+{
+    playing = setup;
+    controls.setPeople(setup.humans);
+}
+
+std::optional<MatchSetup> GUI::takeNewMatchRequest()
+{
+    std::optional<MatchSetup> request = newMatch;
+    newMatch.reset();
+    return request;
+}
+
+void GUI::clearScores() { scores.clear(); }
+
+void GUI::readEvent(const SDL_Event& event)
+{
+    switch (event.type) {
+        case SDL_QUIT: closeRequested = true; break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pause();
+            break;
+        case SDL_KEYDOWN: readKeyDown(event.key); break;
+        case SDL_KEYUP: readKeyUp(event.key); break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERAXISMOTION:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: readPadEvent(event); break;
+        default: break;
+    }
+}
+
+void GUI::readKeyDown(const SDL_KeyboardEvent& key)
+{
+    const std::pair<int, int> place(keyboardDevice, key.keysym.scancode);
+    if (isFullScreenKey(key.keysym)) {
+        if (key.repeat == 0) toggleFullScreen();
+        pressedAside.insert(place);
+        return;
+    }
+    if (paused) {
+        pressedAside.insert(place);
+        // Held keys are still followed, so that play resumes with the keys
+        // actually held.
+        controls.handleKey(key, false);
+        if (key.repeat == 0) act(pauseScreen.handleKey(key.keysym));
+        return;
+    }
+    if (isPauseKey(key.keysym.sym) && key.repeat == 0) pause();
+    controls.handleKey(key, true);
+}
+
+void GUI::readKeyUp(const SDL_KeyboardEvent& key)
+{
+    const bool pressedForSomethingElse = pressedAside.erase({keyboardDevice, key.keysym.scancode}) > 0;
+    controls.handleKey(key, !paused && !pressedForSomethingElse);
+}
+
+void GUI::readPadEvent(const SDL_Event& event)
+{
+    const bool isButton = event.type == SDL_CONTROLLERBUTTONDOWN || event.type == SDL_CONTROLLERBUTTONUP;
+    bool laysBombs = !paused;
+    if (isButton) {
+        const std::pair<int, int> button(event.cbutton.which, event.cbutton.button);
+        if (event.type == SDL_CONTROLLERBUTTONDOWN && paused) pressedAside.insert(button);
+        if (event.type == SDL_CONTROLLERBUTTONUP && pressedAside.erase(button) > 0) laysBombs = false;
+    }
+    const bool start = controls.handlePad(event, laysBombs);
+    if (paused && event.type == SDL_CONTROLLERBUTTONDOWN) {
+        act(pauseScreen.handlePadButton(event.cbutton.button));
+    } else if (start) {
+        pause();
+    }
+}
+
+void GUI::act(PauseScreen::Request request)
+{
+    switch (request) {
+        case PauseScreen::Request::none: break;
+        case PauseScreen::Request::resume: resume(); break;
+        case PauseScreen::Request::quit: closeRequested = true; break;
+        case PauseScreen::Request::newMatch:
+            newMatch = pauseScreen.chosen();
+            resume();
+            break;
+    }
+}
+
+void GUI::pause()
+{
+    if (paused) return;
+    paused = true;
+    pauseScreen.open(playing);
+}
+
+void GUI::resume()
+{
+    paused = false;
+    controls.dropBombRequests();
+}
+
+void GUI::toggleFullScreen()
+{
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
 
 void GUI::readScores(unsigned int playerId, int score)
 {

@@ -8,17 +8,23 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Board.h"
 #include "Command.h"
 #include "Controls.h"
+#include "MatchSetup.h"
+#include "PauseScreen.h"
 
 class GUI {
 public:
     // Opens the window and loads the font and every fixed image; a missing
-    // file ends the program with status 1 before anything is drawn.
+    // file ends the program with status 1 before anything is drawn, and so
+    // does a machine with no display to open the window on.
     GUI();
     virtual ~GUI();
     GUI(const GUI&) = delete;
@@ -31,6 +37,22 @@ public:
     void playersInput(Board* board);
     // The commands handed over by the last playersInput, one per person.
     const std::vector<Command>& lastCommands() const;
+
+    // True while the match stands still: Escape, P, a pad's Start or the
+    // window losing focus pause it. No turn may run meanwhile.
+    bool isPaused() const;
+    // Draws the paused frame: the board as it stands, dimmed, under the
+    // pause screen. Drawing it again shows the very same arena.
+    void displayPause(const Board& board);
+    // Drains the window's events while paused: playing on, quitting, and
+    // the pause screen's menu. Nothing reaches the combatants.
+    void pauseInput();
+    // The match the pause screen's menu shows first.
+    void setMatch(const MatchSetup& setup);
+    // A new match asked for on the pause screen, handed out once.
+    std::optional<MatchSetup> takeNewMatchRequest();
+    // Forgets every score column, for a new match with other combatants.
+    void clearScores();
     // Sets the score of panel column playerId, or appends it as a new column.
     void readScores(unsigned int playerId, int score);
     // True once the window has been asked to close.
@@ -56,6 +78,21 @@ private:
     void displayBombs(std::vector<Bomb> bombs);
     void displayExplosions(std::vector<Explosion> explosions);
     void displayScores(int timer);
+    // Everything of a frame but showing it: letterbox, arena, panel.
+    void drawBoard(const Board& board);
+
+    // What every event does, whether the match plays or stands still.
+    void readEvent(const SDL_Event& event);
+    void readKeyDown(const SDL_KeyboardEvent& key);
+    void readKeyUp(const SDL_KeyboardEvent& key);
+    void readPadEvent(const SDL_Event& event);
+    void act(PauseScreen::Request request);
+    void pause();
+    void resume();
+    void toggleFullScreen();
+    // Opens the window as large as the design where the screen allows,
+    // smaller and scaled where it does not.
+    void openWindow();
 
     // The combatant image at path, read from disk the first time it is
     // needed and kept for the rest of the match.
@@ -69,6 +106,8 @@ private:
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     TTF_Font* font = nullptr;
+    TTF_Font* titleFont = nullptr;
+    TTF_Font* textFont = nullptr;
     SDL_Color colorText = {255, 255, 255, 255};
     SDL_Rect rect = {0, 0, 0, 0};
     SDL_Rect rectPlayers = {0, 0, 0, 0};
@@ -105,6 +144,13 @@ private:
     int arenaTextureGrid[widthB][heightB] = {};
     bool arenaTextureDrawn = false;
     bool arenaTextureWanted = true;
+    bool paused = false;
+    PauseScreen pauseScreen;
+    MatchSetup playing;
+    std::optional<MatchSetup> newMatch;
+    // Keys (by place) and pad buttons (by pad) pressed while paused or for
+    // the full screen: letting go of them afterwards lays no bomb.
+    std::set<std::pair<int, int>> pressedAside;
 };
 
 #endif

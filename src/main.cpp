@@ -9,16 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "Board.h"
 #include "GUI.h"
 #include "GameOptions.h"
+#include "MatchLoop.h"
 #include "PaceReport.h"
 #include "TurnScheduler.h"
 
 namespace {
 
-// Points for the last combatant standing.
-constexpr int winnerPoints = 5;
 // A command line the game cannot use ends it before any window opens.
 constexpr int usageStatus = 2;
 
@@ -27,31 +25,21 @@ double processorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PE
 
 void playMatch(const MatchSetup& setup, bool reportPace)
 {
-    std::vector<int> scores(setup.humans + setup.ais, 0);
-    Board board(setup.humans, setup.ais);
     GUI gui;
+    MatchLoop match(gui, setup);
     // Every duration of the rules is counted in turns: a turn starts every
     // 20 ms of real time, so the clock in the panel tells seconds.
     TurnScheduler::SteadyTime wallClock;
     TurnScheduler scheduler(wallClock);
     PaceReport pace;
-    bool stopGame = false;
-    while (!stopGame) {
-        // The panel shows the scores as they stood when this game began.
-        for (unsigned int i = 0; i < scores.size(); i++) gui.readScores(i, scores[i]);
-        while (board.endGame() == 0 && !stopGame) {
-            const TurnScheduler::Clock::time_point frameStart = TurnScheduler::Clock::now();
-            // The frame shows the last turn; keys read now act in this turn.
-            gui.displayGame(board);
-            gui.playersInput(&board);
-            stopGame = gui.isCloseRequested();
-            board.oneTurn();
-            if (reportPace) pace.recordFrame(frameStart, TurnScheduler::Clock::now() - frameStart);
-            scheduler.waitForNextTurn();
-        }
-        // A game in which the last two fell together scores nothing.
-        if (board.endGame() > 0) scores[board.endGame() - 1] += winnerPoints;
-        board.generateNewGame();
+    while (!match.isOver()) {
+        // The clock of the schedule holds while the match stands still.
+        if (match.isPaused() && !scheduler.isPaused()) scheduler.pause();
+        if (!match.isPaused() && scheduler.isPaused()) scheduler.resume();
+        const TurnScheduler::Clock::time_point frameStart = TurnScheduler::Clock::now();
+        match.playPass();
+        if (reportPace && !match.isPaused()) pace.recordFrame(frameStart, TurnScheduler::Clock::now() - frameStart);
+        scheduler.waitForNextTurn();
     }
     if (reportPace) std::cerr << pace.summary(processorSeconds()) << std::endl;
 }

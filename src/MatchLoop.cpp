@@ -1,0 +1,81 @@
+// MatchLoop.cpp -- the passes of a match, its scores and its pauses.
+#include "MatchLoop.h"
+
+namespace {
+
+Board boardFor(const MatchSetup& setup, std::optional<unsigned int> seed)
+{
+    return seed ? Board(setup.humans, setup.ais, *seed) : Board(setup.humans, setup.ais);
+}
+
+}  // namespace
+
+MatchLoop::MatchLoop(GUI& window, const MatchSetup& setup, std::optional<unsigned int> seed)
+    : gui(window), current(setup), arena(boardFor(setup, seed)), points(setup.humans + setup.ais, 0)
+{
+    gui.setMatch(setup);
+}
+
+void MatchLoop::playPass()
+{
+    // The panel shows the scores as they stood when this game began.
+    if (scoresDue) {
+        for (unsigned int i = 0; i < points.size(); i++) gui.readScores(i, points[i]);
+        scoresDue = false;
+    }
+    if (gui.isPaused()) {
+        // No turn runs: the board, its clock and its random draws stand
+        // still until play resumes.
+        gui.displayPause(arena);
+        gui.pauseInput();
+        over = gui.isCloseRequested();
+        if (const std::optional<MatchSetup> chosen = gui.takeNewMatchRequest()) {
+            startMatch(*chosen, std::nullopt);
+            started = chosen;
+        }
+        return;
+    }
+    // The frame shows the last turn; keys read now act in this turn.
+    gui.displayGame(arena);
+    gui.playersInput(&arena);
+    over = gui.isCloseRequested();
+    arena.oneTurn();
+    if (arena.endGame() != 0) scoreAndLayOutNextGame();
+}
+
+bool MatchLoop::isOver() const { return over; }
+
+bool MatchLoop::isPaused() const { return gui.isPaused(); }
+
+std::optional<MatchSetup> MatchLoop::takeStartedMatch()
+{
+    std::optional<MatchSetup> match = started;
+    started.reset();
+    return match;
+}
+
+const Board& MatchLoop::board() const { return arena; }
+
+const std::vector<int>& MatchLoop::scores() const { return points; }
+
+const MatchSetup& MatchLoop::setup() const { return current; }
+
+void MatchLoop::startMatch(const MatchSetup& setup, std::optional<unsigned int> seed)
+{
+    current = setup;
+    arena = boardFor(setup, seed);
+    points.assign(setup.humans + setup.ais, 0);
+    gui.clearScores();
+    gui.setMatch(setup);
+    scoresDue = true;
+}
+
+void MatchLoop::scoreAndLayOutNextGame()
+{
+    // A game in which the last two fell together scores nothing.
+    if (arena.endGame() > 0) points[arena.endGame() - 1] += winnerPoints;
+    // The turn that ended the game is never drawn: the next frame shows the
+    // new arena and the new scores.
+    arena.generateNewGame();
+    scoresDue = true;
+}

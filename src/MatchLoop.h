@@ -1,0 +1,50 @@
+// MatchLoop.h -- one pass of the match at a time: a frame, the people's
+// commands and a turn, or, while paused, only the pause screen; games scored
+// and laid out anew as they end, and new matches started from the pause
+// screen.
+#ifndef FUSEFIGHT_MATCH_LOOP_H
+#define FUSEFIGHT_MATCH_LOOP_H
+
+#include <optional>
+#include <vector>
+
+#include "Board.h"
+#include "GUI.h"
+#include "MatchSetup.h"
+
+class MatchLoop {
+public:
+    // Points for the last combatant standing.
+    static constexpr int winnerPoints = 5;
+
+    // A match of the given set-up in gui's window; with a seed, the arena
+    // and every later draw follow from it.
+    MatchLoop(GUI& gui, const MatchSetup& setup, std::optional<unsigned int> seed = std::nullopt);
+
+    // One pass: the frame of the last turn, then either the people's
+    // commands and one turn, or, while paused, the pause screen's events.
+    void playPass();
+    // True once the window has been asked to close.
+    bool isOver() const;
+    bool isPaused() const;
+    // A new match started from the pause screen since the last call.
+    std::optional<MatchSetup> takeStartedMatch();
+
+    const Board& board() const;
+    const std::vector<int>& scores() const;
+    const MatchSetup& setup() const;
+
+private:
+    void startMatch(const MatchSetup& setup, std::optional<unsigned int> seed);
+    void scoreAndLayOutNextGame();
+
+    GUI& gui;
+    MatchSetup current;
+    Board arena;
+    std::vector<int> points;
+    bool scoresDue = true;
+    bool over = false;
+    std::optional<MatchSetup> started;
+};
+
+#endif

@@ -1,0 +1,184 @@
+// PauseScreen.cpp -- the pause screen's menu and drawing.
+#include "PauseScreen.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr int screenWidth = 600;
+// How dark the arena goes behind the pause screen (of 255).
+constexpr Uint8 dimming = 170;
+const SDL_Color plainColour = {255, 255, 255, 255};
+const SDL_Color chosenColour = {255, 215, 64, 255};
+const SDL_Color hintColour = {190, 190, 190, 255};
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+struct TextureDeleter {
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+};
+
+// One line of text centred across the screen, its top at y.
+void drawCentred(SDL_Renderer* renderer, TTF_Font* font, const std::string& text, int y, SDL_Color colour)
+{
+    const std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(TTF_RenderUTF8_Solid(font, text.c_str(), colour));
+    if (!surface) return;
+    const std::unique_ptr<SDL_Texture, TextureDeleter> texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
+    if (!texture) return;
+    const SDL_Rect place = {(screenWidth - surface->w) / 2, y, surface->w, surface->h};
+    SDL_RenderCopy(renderer, texture.get(), nullptr, &place);
+}
+
+std::string joinedNames(const std::vector<std::string>& names, const char* separator)
+{
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : separator) + name;
+    return joined;
+}
+
+// One person's controls, as the keys are labelled on this keyboard.
+std::string controlsLine(const Controls& controls, int slotIndex, int people)
+{
+    const SlotKeys& keys = controls.bindings().slot(slotIndex);
+    std::vector<std::string> walk;
+    for (KeyAction action : {KeyAction::up, KeyAction::left, KeyAction::down, KeyAction::right}) {
+        walk.push_back(keys[static_cast<int>(action)].name());
+    }
+    std::vector<std::string> bomb = {keys[static_cast<int>(KeyAction::bomb)].name()};
+    if (slotIndex == 0 && people < 2) {
+        for (const KeyBinding& key : KeyBindings::laptopBombKeys()) bomb.push_back(key.name());
+    }
+    std::string line = std::to_string(slotIndex + 1) + ": walk " + joinedNames(walk, " ") + ", bomb " +
+                       joinedNames(bomb, " or ");
+    if (controls.hasPad(slotIndex)) line += ", and a pad";
+    return line;
+}
+
+}  // namespace
+
+void PauseScreen::open(const MatchSetup& playing)
+{
+    setup = playing;
+    selected = Row::start;
+}
+
+PauseScreen::Request PauseScreen::handleKey(const SDL_Keysym& key)
+{
+    switch (key.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_p: return Request::resume;
+        case SDLK_q: return Request::quit;
+        case SDLK_UP: return moveSelection(-1);
+        case SDLK_DOWN: return moveSelection(1);
+        case SDLK_LEFT: return changeValue(-1);
+        case SDLK_RIGHT: return changeValue(1);
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return selected == Row::start ? Request::newMatch : moveSelection(1);
+        default: return Request::none;
+    }
+}
+
+PauseScreen::Request PauseScreen::handlePadButton(Uint8 button)
+{
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_START:
+        case SDL_CONTROLLER_BUTTON_B: return Request::resume;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return moveSelection(-1);
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return moveSelection(1);
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return changeValue(-1);
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return changeValue(1);
+        case SDL_CONTROLLER_BUTTON_A: return selected == Row::start ? Request::newMatch : moveSelection(1);
+        default: return Request::none;
+    }
+}
+
+const MatchSetup& PauseScreen::chosen() const { return setup; }
+
+void PauseScreen::draw(SDL_Renderer* renderer, TTF_Font* titleFont, TTF_Font* textFont, const Controls& controls,
+                       int people) const
+{
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, dimming);
+    SDL_RenderFillRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+
+    drawCentred(renderer, titleFont, "Paused", 70, plainColour);
+    int y = 140;
+    const int lineHeight = TTF_FontLineSkip(textFont);
+    if (people == 0) {
+        drawCentred(renderer, textFont, "Nobody plays: a match to watch", y, plainColour);
+        y += lineHeight;
+    }
+    for (int k = 0; k < std::min(people, Controls::slotCount); k++) {
+        drawCentred(renderer, textFont, controlsLine(controls, k, people), y, plainColour);
+        y += lineHeight;
+    }
+    y += lineHeight;
+    drawCentred(renderer, textFont, "Escape, P or a pad's Start: play on", y, plainColour);
+    drawCentred(renderer, textFont, "Q or closing the window: quit", y + lineHeight, plainColour);
+    drawCentred(renderer, textFont, "F11 or Alt+Enter: full screen", y + 2 * lineHeight, plainColour);
+
+    y += 4 * lineHeight;
+    drawCentred(renderer, titleFont, "New match", y, plainColour);
+    y += TTF_FontLineSkip(titleFont);
+    for (Row row : rows()) {
+        const bool isSelected = row == selected;
+        const std::string text = rowText(row);
+        drawCentred(renderer, textFont, isSelected ? "> " + text + " <" : text, y,
+                    isSelected ? chosenColour : plainColour);
+        y += lineHeight;
+    }
+    drawCentred(renderer, textFont, "Up and Down choose, Left and Right change", y + lineHeight / 2, hintColour);
+}
+
+std::vector<PauseScreen::Row> PauseScreen::rows() const
+{
+    std::vector<Row> shown = {Row::people, Row::computers};
+    if (MatchSetup::computerLevels().size() > 1 && setup.ais > 0) shown.push_back(Row::level);
+    shown.push_back(Row::start);
+    return shown;
+}
+
+PauseScreen::Request PauseScreen::moveSelection(int step)
+{
+    const std::vector<Row> shown = rows();
+    const auto at = std::find(shown.begin(), shown.end(), selected);
+    const int index = at == shown.end() ? 0 : static_cast<int>(at - shown.begin());
+    const int count = static_cast<int>(shown.size());
+    selected = shown[(index + step + count) % count];
+    return Request::none;
+}
+
+PauseScreen::Request PauseScreen::changeValue(int step)
+{
+    const int most = MatchSetup::maxCombatants;
+    const int fewest = MatchSetup::minCombatants;
+    if (selected == Row::people) {
+        setup.humans = std::clamp(setup.humans + step, 0, most);
+        // The other count gives way so that the match stays playable.
+        setup.ais = std::clamp(setup.ais, std::max(0, fewest - setup.humans), most - setup.humans);
+    } else if (selected == Row::computers) {
+        setup.ais = std::clamp(setup.ais + step, 0, most);
+        setup.humans = std::clamp(setup.humans, std::max(0, fewest - setup.ais), most - setup.ais);
+    } else if (selected == Row::level) {
+        const std::vector<std::string>& levels = MatchSetup::computerLevels();
+        const auto at = std::find(levels.begin(), levels.end(), setup.level);
+        const int count = static_cast<int>(levels.size());
+        const int index = at == levels.end() ? 0 : static_cast<int>(at - levels.begin());
+        setup.level = levels[(index + step + count) % count];
+    }
+    return Request::none;
+}
+
+std::string PauseScreen::rowText(Row row) const
+{
+    switch (row) {
+        case Row::people: return "People: " + std::to_string(setup.humans);
+        case Row::computers: return "Computer combatants: " + std::to_string(setup.ais);
+        case Row::level: return "Computer level: " + setup.level;
+        case Row::start: return "Start it (Return, or a pad's A)";
+    }
+    return {};
+}
