@@ -72,6 +72,19 @@ expect_refusal "too many combatants" \
 expect_refusal "an unknown option" \
     "unknown option '--fullscreen'; the options are --humans, --ais, --level, --pace-report, --help, --version" --fullscreen
 
+# No display and no driver asked for: SDL could only draw into memory, and
+# the game says so instead of playing unseen.
+mkdir -p "$work/run-nodisplay"
+"$tool" art "$work/run-nodisplay" || failed=1
+out=$(cd "$work/run-nodisplay" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 120 "$game" 2>&1)
+status=$?
+if [ "$status" -ne 1 ] || [[ "$out" != *"fusefight: no display found"* ]]; then
+    echo "FAIL no display: status $status, wrote '$out'"; failed=1
+else
+    echo "ok   no display: $(printf '%s\n' "$out" | grep 'no display')"
+fi
+rm -rf "$work/run-nodisplay"
+
 for asked in --help --version; do
     out=$(cd "$work" && SDL_VIDEODRIVER=dummy timeout 120 "$game" "$asked" 2>"$work/stderr.txt")
     status=$?

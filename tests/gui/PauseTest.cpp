@@ -1,0 +1,182 @@
+// PauseTest.cpp -- a paused match through real events and the real match
+// loop: the frame holds still over a board that does not move, keys on the
+// pause screen lay nothing, and after resuming the match goes on turn for
+// turn as if it had never stopped; the pause screen starts new matches.
+#include <sstream>
+
+#include "GUITestAccess.h"
+#include "GuiFixture.h"
+#include "MatchLoop.h"
+
+namespace {
+
+constexpr unsigned int seed = 11;
+
+void pushKey(SDL_Keycode sym, bool pressed)
+{
+    SDL_Event event{};
+    event.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = sym;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+void tap(SDL_Keycode sym)
+{
+    pushKey(sym, true);
+    pushKey(sym, false);
+}
+
+// What a turn leaves on the board, written out so that two runs compare.
+std::string stateOf(const Board& board)
+{
+    std::ostringstream out;
+    out << "clock " << board.getTimer();
+    for (const Character* c : board.getPlayers()) {
+        out << " | " << c->GetplayerId() << (c->isDead() ? " dead" : "") << " at " << c->Getx() << ","
+            << c->Gety();
+    }
+    for (const Bomb& b : board.getBombs()) out << " | bomb " << b.Getx() << "," << b.Gety();
+    out << " | " << board.getExplosions().size() << " burning, " << board.getItems().size() << " items";
+    return out.str();
+}
+
+std::vector<Uint32> shownPixels(GUI& gui)
+{
+    std::vector<Uint32> pixels(600 * 725);
+    EXPECT_EQ(SDL_RenderReadPixels(GUITestAccess::renderer(gui), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                   600 * static_cast<int>(sizeof(Uint32))),
+              0)
+        << SDL_GetError();
+    return pixels;
+}
+
+int brightness(Uint32 pixel) { return ((pixel >> 16) & 0xff) + ((pixel >> 8) & 0xff) + (pixel & 0xff); }
+
+constexpr int turnsPlayed = 150;
+constexpr int walkFrom = 3;
+constexpr int pauseAfter = 60;
+constexpr int pausedPasses = 8;
+
+// The states after each turn of a seeded match in which the first person
+// walks right from turn 3; with pauseOnce, Escape pauses it after turn 60,
+// for a few passes during which the bomb key is pressed and released.
+std::vector<std::string> playSeededMatch(bool pauseOnce)
+{
+    GUI gui;
+    MatchLoop match(gui, MatchSetup(), seed);
+    std::vector<std::string> states;
+    int pass = 0;
+    while (static_cast<int>(states.size()) < turnsPlayed) {
+        if (pass == walkFrom) pushKey(SDLK_RIGHT, true);
+        if (pauseOnce && pass == pauseAfter) tap(SDLK_ESCAPE);
+        match.playPass();
+        pass++;
+        states.push_back(stateOf(match.board()));
+        if (pauseOnce && pass == pauseAfter + 1) {
+            EXPECT_TRUE(match.isPaused()) << "Escape pauses once its turn has run";
+            const std::string before = stateOf(match.board());
+            std::vector<Uint32> firstFrame;
+            for (int p = 0; p < pausedPasses; p++) {
+                if (p == 2) tap(SDLK_KP_0);
+                match.playPass();
+                const std::vector<Uint32> frame = shownPixels(gui);
+                if (firstFrame.empty()) firstFrame = frame;
+                EXPECT_TRUE(frame == firstFrame) << "paused frame " << p << " differs from the first";
+                EXPECT_EQ(stateOf(match.board()), before) << "paused pass " << p;
+                EXPECT_TRUE(match.isPaused());
+            }
+            tap(SDLK_ESCAPE);
+            match.playPass();
+            EXPECT_FALSE(match.isPaused()) << "Escape resumes";
+            EXPECT_EQ(stateOf(match.board()), before) << "resuming runs no turn of its own";
+            pass++;
+        }
+    }
+    return states;
+}
+
+}  // namespace
+
+using PauseTest = GuiTest;
+
+TEST_F(PauseTest, APausedMatchHoldsStillAndResumesTurnForTurn)
+{
+    const std::vector<std::string> straight = playSeededMatch(false);
+    const std::vector<std::string> paused = playSeededMatch(true);
+    ASSERT_EQ(straight.size(), paused.size());
+    for (std::size_t turn = 0; turn < straight.size(); turn++) {
+        ASSERT_EQ(paused[turn], straight[turn]) << "turn " << turn + 1;
+    }
+    EXPECT_NE(straight[walkFrom + 20], straight[walkFrom]) << "the match moved at all";
+}
+
+TEST_F(PauseTest, ThePausedFrameDimsTheArenaUnderTheWordPaused)
+{
+    GUI gui;
+    MatchLoop match(gui, MatchSetup(), seed);
+    match.playPass();
+    const std::vector<Uint32> playing = shownPixels(gui);
+    tap(SDLK_p);
+    match.playPass();
+    match.playPass();
+    ASSERT_TRUE(match.isPaused()) << "P pauses";
+    const std::vector<Uint32> paused = shownPixels(gui);
+    // The bottom row of the arena lies below every line of the pause screen.
+    long long playingLight = 0, pausedLight = 0;
+    for (int x = 0; x < 600; x++) {
+        playingLight += brightness(playing[720 * 600 + x]);
+        pausedLight += brightness(paused[720 * 600 + x]);
+    }
+    EXPECT_LT(pausedLight * 2, playingLight) << "the arena is dimmed";
+    int white = 0;
+    for (int y = 0; y < 140; y++) {
+        for (int x = 0; x < 600; x++) white += (paused[y * 600 + x] & 0xffffff) == 0xffffff ? 1 : 0;
+    }
+    EXPECT_GT(white, 100) << "a title is written at the top";
+}
+
+TEST_F(PauseTest, LosingFocusPausesAndQPausedQuits)
+{
+    GUI gui;
+    MatchLoop match(gui, MatchSetup(), seed);
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    focus.window.windowID = 1;
+    ASSERT_EQ(SDL_PushEvent(&focus), 1);
+    match.playPass();
+    EXPECT_TRUE(match.isPaused());
+    EXPECT_FALSE(match.isOver());
+    tap(SDLK_q);
+    match.playPass();
+    EXPECT_TRUE(match.isOver());
+}
+
+TEST_F(PauseTest, ThePauseScreenStartsANewMatchOfAnotherLineUp)
+{
+    GUI gui;
+    MatchLoop match(gui, MatchSetup(), seed);
+    match.playPass();
+    tap(SDLK_ESCAPE);
+    match.playPass();
+    // The menu opens on its last row; two rows up are the people, one more
+    // makes two people, and the computer gives way to keep four in all.
+    for (SDL_Keycode key : {SDLK_UP, SDLK_UP, SDLK_RIGHT, SDLK_DOWN, SDLK_DOWN}) tap(key);
+    match.playPass();
+    EXPECT_FALSE(match.takeStartedMatch().has_value()) << "nothing started before Return";
+    tap(SDLK_RETURN);
+    match.playPass();
+    EXPECT_FALSE(match.isPaused()) << "the new match plays at once";
+    const std::optional<MatchSetup> started = match.takeStartedMatch();
+    ASSERT_TRUE(started.has_value());
+    EXPECT_EQ(started->humans, 2);
+    EXPECT_EQ(started->ais, 2);
+    EXPECT_EQ(match.board().getNumberOfPlayers(), 2);
+    EXPECT_EQ(match.board().getTimer(), Board::gameTurns) << "a fresh arena";
+    EXPECT_EQ(match.scores(), (std::vector<int>{0, 0, 0, 0}));
+    // Return, slot 4's bomb key, started the match: its release lays nothing.
+    match.playPass();
+    EXPECT_TRUE(match.board().getBombs().empty());
+}
