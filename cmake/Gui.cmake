@@ -8,7 +8,8 @@ find_package(SDL2_image REQUIRED CONFIG)
 find_package(SDL2_ttf REQUIRED CONFIG)
 
 add_library(fusefight_gui STATIC src/GUI.cpp src/Controls.cpp src/KeyBindings.cpp src/PauseScreen.cpp
-  src/MatchLoop.cpp)
+  src/MatchLoop.cpp
+  src/ConfigFolder.cpp)
 target_include_directories(fusefight_gui PUBLIC src)
 target_link_libraries(fusefight_gui
   PUBLIC fusefight_core SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf

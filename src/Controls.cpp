@@ -141,6 +141,12 @@ std::vector<Command> Controls::takeCommands(int people)
 
 const KeyBindings& Controls::bindings() const { return keyTable; }
 
+void Controls::setBindings(const KeyBindings& bindings)
+{
+    keyTable = bindings;
+    slots = {};
+}
+
 void Controls::applyKey(SlotState& slot, KeyAction action, bool pressed, bool laysBombs) const
 {
     const int index = static_cast<int>(action);

@@ -41,6 +41,8 @@ public:
     std::vector<Command> takeCommands(int people);
 
     const KeyBindings& bindings() const;
+    // Another key table, such as the player's own; what is held is let go.
+    void setBindings(const KeyBindings& bindings);
 
 private:
     // What one person's keys have asked for so far.

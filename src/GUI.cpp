@@ -345,6 +345,8 @@ void GUI::pauseInput()
     while (SDL_PollEvent(&event)) readEvent(event);
 }
 
+void GUI::setBindings(const KeyBindings& bindings) { controls.setBindings(bindings); }
+
 void GUI::setMatch(const MatchSetup& setup)
 {
     playing = setup;

@@ -47,6 +47,8 @@ public:
     // Drains the window's events while paused: playing on, quitting, and
     // the pause screen's menu. Nothing reaches the combatants.
     void pauseInput();
+    // The keys the people play with, instead of the standard table.
+    void setBindings(const KeyBindings& bindings);
     // The match the pause screen's menu shows first.
     void setMatch(const MatchSetup& setup);
     // A new match asked for on the pause screen, handed out once.

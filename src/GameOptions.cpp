@@ -137,5 +137,6 @@ std::string gameUsage(const std::string& program)
            "               when the match ends, tell its turns per second, the time each frame's work\n"
            "               took and the processor time used, on standard error\n"
            "  --help       this text\n"
-           "  --version    the game's version\n";
+           "  --version    the game's version\n"
+           "Without --humans and --ais the match last chosen on the pause screen is played.\n";
 }

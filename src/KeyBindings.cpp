@@ -1,6 +1,44 @@
 // KeyBindings.cpp -- the standard key table.
 #include "KeyBindings.h"
 
+#include <sstream>
+
+namespace {
+
+bool readAction(const std::string& word, KeyAction& action)
+{
+    for (int a = 0; a < keyActionCount; a++) {
+        if (word == keyActionName(static_cast<KeyAction>(a))) {
+            action = static_cast<KeyAction>(a);
+            return true;
+        }
+    }
+    return false;
+}
+
+// What a bindings line says, or why it cannot be used.
+std::string readBindingLine(const std::string& line, int& slotIndex, KeyAction& action, SDL_Keycode& key)
+{
+    std::istringstream words(line);
+    std::string person, actionWord;
+    words >> person >> actionWord;
+    std::string name;
+    std::getline(words >> std::ws, name);
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\t' || name.back() == '\r')) name.pop_back();
+    if (person.size() != 1 || person[0] < '1' || person[0] > '0' + KeyBindings::slotCount) {
+        return "the person is a number from 1 to " + std::to_string(KeyBindings::slotCount) + ", not '" + person +
+               "'";
+    }
+    if (!readAction(actionWord, action)) return "the action is up, down, left, right or bomb, not '" + actionWord + "'";
+    if (name.empty()) return "no key is named";
+    key = SDL_GetKeyFromName(name.c_str());
+    if (key == SDLK_UNKNOWN) return "no key is called '" + name + "'";
+    slotIndex = person[0] - '1';
+    return {};
+}
+
+}  // namespace
+
 KeyBinding KeyBinding::bySymbol(SDL_Keycode symbol)
 {
     KeyBinding key;
@@ -56,6 +94,27 @@ const std::array<KeyBinding, 2>& KeyBindings::laptopBombKeys()
     static const std::array<KeyBinding, 2> keys = {KeyBinding::bySymbol(SDLK_SPACE),
                                                    KeyBinding::bySymbol(SDLK_RCTRL)};
     return keys;
+}
+
+std::vector<std::string> KeyBindings::applyFile(const std::string& text, const std::string& fileName)
+{
+    std::vector<std::string> warnings;
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); number++) {
+        const std::size_t start = line.find_first_not_of(" \t\r");
+        if (start == std::string::npos || line[start] == '#') continue;
+        int slotIndex = 0;
+        KeyAction action = KeyAction::bomb;
+        SDL_Keycode key = SDLK_UNKNOWN;
+        const std::string problem = readBindingLine(line, slotIndex, action, key);
+        if (problem.empty()) {
+            bind(slotIndex, action, KeyBinding::bySymbol(key));
+        } else {
+            warnings.push_back(fileName + ", line " + std::to_string(number) + ": " + problem + "; line left out");
+        }
+    }
+    return warnings;
 }
 
 const char* keyActionName(KeyAction action)

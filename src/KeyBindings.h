@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 // What a key asks of its slot's combatant.
 enum class KeyAction { up, down, right, left, bomb };
@@ -42,6 +43,12 @@ public:
     // Keys that also lay slot 1's bomb while fewer than two people play, for
     // keyboards without a numeric keypad.
     static const std::array<KeyBinding, 2>& laptopBombKeys();
+
+    // Applies a bindings file: lines "PERSON ACTION KEY NAME", such as
+    // "1 bomb Right Shift", with blank lines and lines starting with # left
+    // out. A line that cannot be used changes nothing and gives one warning
+    // naming the file and the line; the other lines still apply.
+    std::vector<std::string> applyFile(const std::string& text, const std::string& fileName);
 
 private:
     std::array<SlotKeys, slotCount> slots;

@@ -1,6 +1,8 @@
 // MatchSetup.cpp -- the limits of a match's set-up.
 #include "MatchSetup.h"
 
+#include <sstream>
+
 std::string MatchSetup::problem() const
 {
     if (humans < 0 || humans > maxCombatants) {
@@ -19,6 +21,47 @@ std::string MatchSetup::problem() const
     }
     if (!isComputerLevel(level)) return "no computer level is called '" + level + "'";
     return {};
+}
+
+std::string MatchSetup::toText() const
+{
+    return "humans " + std::to_string(humans) + "\nais " + std::to_string(ais) + "\nlevel " + level + "\n";
+}
+
+MatchSetup MatchSetup::fromText(const std::string& text, std::string& problem)
+{
+    MatchSetup setup;
+    problem.clear();
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line) && problem.empty(); number++) {
+        std::istringstream words(line);
+        std::string name, value, extra;
+        if (!(words >> name)) continue;
+        const bool oneValue = static_cast<bool>(words >> value) && !(words >> extra);
+        std::size_t used = 0;
+        const auto count = [&](int& out) {
+            try {
+                out = std::stoi(value, &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            return used > 0 && used == value.size();
+        };
+        bool understood = oneValue;
+        if (understood && name == "humans") {
+            understood = count(setup.humans);
+        } else if (understood && name == "ais") {
+            understood = count(setup.ais);
+        } else if (understood && name == "level") {
+            setup.level = value;
+        } else {
+            understood = false;
+        }
+        if (!understood) problem = "line " + std::to_string(number) + " is not understood: '" + line + "'";
+    }
+    if (problem.empty()) problem = setup.problem();
+    return setup;
 }
 
 const std::vector<std::string>& MatchSetup::computerLevels()

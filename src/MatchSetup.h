@@ -22,6 +22,13 @@ struct MatchSetup {
     // Why this match cannot be played, or empty when it can.
     std::string problem() const;
 
+    // The set-up as kept between runs: "humans N", "ais M" and "level L",
+    // one a line.
+    std::string toText() const;
+    // Reads what toText wrote, starting from the standard match. On a
+    // fault, problem names it (with its line) and the result is unusable.
+    static MatchSetup fromText(const std::string& text, std::string& problem);
+
     // The ways a computer combatant can play, the standard one first. A new
     // way of playing is one more entry here.
     static const std::vector<std::string>& computerLevels();

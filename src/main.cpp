@@ -5,10 +5,12 @@
 #include <csignal>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "ConfigFolder.h"
 #include "GUI.h"
 #include "GameOptions.h"
 #include "MatchLoop.h"
@@ -23,9 +25,12 @@ constexpr int usageStatus = 2;
 // Processor time of the whole process so far, in seconds.
 double processorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
-void playMatch(const MatchSetup& setup, bool reportPace)
+void playMatch(const MatchSetup& setup, const ConfigFolder& folder, bool reportPace)
 {
     GUI gui;
+    KeyBindings bindings;
+    folder.readBindings(bindings, std::cerr);
+    gui.setBindings(bindings);
     MatchLoop match(gui, setup);
     // Every duration of the rules is counted in turns: a turn starts every
     // 20 ms of real time, so the clock in the panel tells seconds.
@@ -38,6 +43,8 @@ void playMatch(const MatchSetup& setup, bool reportPace)
         if (!match.isPaused() && scheduler.isPaused()) scheduler.resume();
         const TurnScheduler::Clock::time_point frameStart = TurnScheduler::Clock::now();
         match.playPass();
+        // A player who starts the game from a menu gets the match they chose.
+        if (const std::optional<MatchSetup> chosen = match.takeStartedMatch()) folder.keepMatch(*chosen, std::cerr);
         if (reportPace && !match.isPaused()) pace.recordFrame(frameStart, TurnScheduler::Clock::now() - frameStart);
         scheduler.waitForNextTurn();
     }
@@ -67,6 +74,8 @@ int main(int argc, char* argv[])
     }
     // A reader of the trace that has gone away loses the trace, not the match.
     std::signal(SIGPIPE, SIG_IGN);
-    playMatch(parsed.options.over(MatchSetup()), parsed.options.paceReport);
+    const ConfigFolder folder;
+    const MatchSetup kept = folder.keptMatch(std::cerr).value_or(MatchSetup());
+    playMatch(parsed.options.over(kept), folder, parsed.options.paceReport);
     return 0;
 }

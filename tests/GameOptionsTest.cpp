@@ -108,3 +108,37 @@ TEST(GameOptionsTest, UsageNamesEveryOption)
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
+
+TEST(GameOptionsTest, TheKeptChoiceReadsBackWhatWasWritten)
+{
+    MatchSetup chosen;
+    chosen.humans = 2;
+    chosen.ais = 2;
+    std::string problem = "stale";
+    EXPECT_EQ(MatchSetup::fromText(chosen.toText(), problem), chosen);
+    EXPECT_EQ(problem, "");
+    // Blank lines and a missing entry: the rest is the standard match.
+    EXPECT_EQ(MatchSetup::fromText("\nais 1\n\n", problem).humans, 1);
+    EXPECT_EQ(problem, "");
+}
+
+TEST(GameOptionsTest, AKeptChoiceThatCannotBePlayedIsRefused)
+{
+    const struct {
+        const char* text;
+        std::string problem;
+    } cases[] = {
+        {"humans 2\nais three\n", "line 2 is not understood: 'ais three'"},
+        {"humans 2 3\n", "line 1 is not understood: 'humans 2 3'"},
+        {"humans\n", "line 1 is not understood: 'humans'"},
+        {"players 2\n", "line 1 is not understood: 'players 2'"},
+        {"humans 3\nais 3\n", "3 people and 3 computer combatants make 6 combatants; a match has 2 to 4"},
+        {"level blind\n", "no computer level is called 'blind'"},
+        {"humans -9\n", "a match has 0 to 4 people, not -9"},
+    };
+    for (const auto& c : cases) {
+        std::string problem;
+        MatchSetup::fromText(c.text, problem);
+        EXPECT_EQ(problem, c.problem) << c.text;
+    }
+}

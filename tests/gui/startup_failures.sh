@@ -73,17 +73,21 @@ expect_refusal "an unknown option" \
     "unknown option '--fullscreen'; the options are --humans, --ais, --level, --pace-report, --help, --version" --fullscreen
 
 # No display and no driver asked for: SDL could only draw into memory, and
-# the game says so instead of playing unseen.
-mkdir -p "$work/run-nodisplay"
+# the game says so instead of playing unseen. A kept match that cannot be
+# played is named before that, on its own line.
+mkdir -p "$work/run-nodisplay" "$work/user-data/fusefight"
 "$tool" art "$work/run-nodisplay" || failed=1
-out=$(cd "$work/run-nodisplay" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 120 "$game" 2>&1)
+printf 'humans 3\nais 3\n' >"$work/user-data/fusefight/match.txt"
+out=$(cd "$work/run-nodisplay" && XDG_DATA_HOME="$work/user-data" env -u DISPLAY -u WAYLAND_DISPLAY \
+    -u SDL_VIDEODRIVER timeout 120 "$game" 2>&1)
 status=$?
-if [ "$status" -ne 1 ] || [[ "$out" != *"fusefight: no display found"* ]]; then
+kept="fusefight: $work/user-data/fusefight/match.txt: 3 people and 3 computer combatants make 6 combatants"
+if [ "$status" -ne 1 ] || [[ "$out" != *"fusefight: no display found"* ]] || [[ "$out" != *"$kept"* ]]; then
     echo "FAIL no display: status $status, wrote '$out'"; failed=1
 else
     echo "ok   no display: $(printf '%s\n' "$out" | grep 'no display')"
 fi
-rm -rf "$work/run-nodisplay"
+rm -rf "$work/run-nodisplay" "$work/user-data"
 
 for asked in --help --version; do
     out=$(cd "$work" && SDL_VIDEODRIVER=dummy timeout 120 "$game" "$asked" 2>"$work/stderr.txt")

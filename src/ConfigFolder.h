@@ -1,0 +1,40 @@
+// ConfigFolder.h -- the player's own folder for the game: the bindings file
+// the player may write, and the match last chosen on the pause screen.
+#ifndef FUSEFIGHT_CONFIG_FOLDER_H
+#define FUSEFIGHT_CONFIG_FOLDER_H
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "KeyBindings.h"
+#include "MatchSetup.h"
+
+class ConfigFolder {
+public:
+    // Read by the game, never written: the player's own key table.
+    static constexpr const char* bindingsFile = "keys.txt";
+    // Written whenever a new match is started from the pause screen.
+    static constexpr const char* keptMatchFile = "match.txt";
+
+    // The folder the system gives this game for its user's files.
+    ConfigFolder();
+    // A folder of one's choosing, ending with a separator.
+    explicit ConfigFolder(std::string folder);
+
+    // Where the files are; empty when the system offers no such folder.
+    const std::string& path() const;
+
+    // Applies the bindings file when there is one; each line it cannot use
+    // gives one warning line.
+    void readBindings(KeyBindings& bindings, std::ostream& warnings) const;
+    // The match kept by an earlier run, if there is one and it can be played.
+    std::optional<MatchSetup> keptMatch(std::ostream& warnings) const;
+    // Keeps the match for the next start; a warning when it cannot.
+    void keepMatch(const MatchSetup& setup, std::ostream& warnings) const;
+
+private:
+    std::string folder;
+};
+
+#endif
