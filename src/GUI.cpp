@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -20,6 +21,8 @@ constexpr int arenaSize = 600;
 constexpr int arenaTop = windowHeight - arenaSize;
 constexpr int titleFontSize = 40;
 constexpr int textFontSize = 15;
+// Room around the pace readout's text.
+constexpr int paceMargin = 3;
 const char* const fontPath = "sans.ttf";
 // Grey behind the arena's edges and the whole score panel.
 constexpr Uint8 backgroundGrey = 75;
@@ -188,6 +191,7 @@ GUI::~GUI()
     // go first.
     playerTextures.clear();
     arenaTexture.reset();
+    paceTexture.reset();
     // The renderer takes the fixed textures and the icons with it.
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
@@ -233,6 +237,7 @@ void GUI::openWindow()
 void GUI::displayGame(Board board)
 {
     drawBoard(board);
+    displayPaceReadout();
     SDL_RenderPresent(renderer);
 
     // Advanced after the frame is shown, so this frame used the old value.
@@ -244,6 +249,7 @@ void GUI::displayPause(const Board& board)
 {
     drawBoard(board);
     pauseScreen.draw(renderer, titleFont, textFont, controls, board.getNumberOfPlayers());
+    displayPaceReadout();
     SDL_RenderPresent(renderer);
 }
 
@@ -385,6 +391,11 @@ void GUI::readKeyDown(const SDL_KeyboardEvent& key)
     const std::pair<int, int> place(keyboardDevice, key.keysym.scancode);
     if (isFullScreenKey(key.keysym)) {
         if (key.repeat == 0) toggleFullScreen();
+        pressedAside.insert(place);
+        return;
+    }
+    if (key.keysym.sym == SDLK_F3) {
+        if (key.repeat == 0) paceShown = !paceShown;
         pressedAside.insert(place);
         return;
     }
@@ -573,6 +584,37 @@ GUI::TexturePtr GUI::renderText(const std::string& text, int& texW, int& texH) c
     TexturePtr textureText(SDL_CreateTextureFromSurface(renderer, surfaceText.get()));
     if (textureText) SDL_QueryTexture(textureText.get(), nullptr, nullptr, &texW, &texH);
     return textureText;
+}
+
+void GUI::setPaceReadout(double turnsPerSecond, double frameMilliseconds)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f turns/s  %.1f ms a frame", turnsPerSecond, frameMilliseconds);
+    if (paceText == text) return;
+    paceText = text;
+    paceTexture.reset();
+}
+
+bool GUI::isPaceReadoutShown() const { return paceShown; }
+
+void GUI::displayPaceReadout()
+{
+    if (!paceShown || paceText.empty()) return;
+    if (!paceTexture) {
+        const SurfacePtr surface(TTF_RenderText_Solid(textFont, paceText.c_str(), colorText));
+        if (surface) paceTexture.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
+        if (!paceTexture) return;
+    }
+    int w = 0, h = 0;
+    SDL_QueryTexture(paceTexture.get(), nullptr, nullptr, &w, &h);
+    // A dark plate under the text keeps it legible over the panel's grey,
+    // in the corner the clock and the icons leave free.
+    const SDL_Rect plate = {0, 0, w + 2 * paceMargin, h + 2 * paceMargin};
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(renderer, &plate);
+    SDL_SetRenderDrawColor(renderer, backgroundGrey, backgroundGrey, backgroundGrey, SDL_ALPHA_OPAQUE);
+    const SDL_Rect place = {paceMargin, paceMargin, w, h};
+    SDL_RenderCopy(renderer, paceTexture.get(), nullptr, &place);
 }
 
 void GUI::displayScores(int timer)

@@ -44,6 +44,11 @@ public:
     // Draws the paused frame: the board as it stands, dimmed, under the
     // pause screen. Drawing it again shows the very same arena.
     void displayPause(const Board& board);
+    // The pace readout's figures; shown in the panel's corner while the
+    // player has it on (F3). Cheap to call every frame: the text is made
+    // again only when the figures it shows change.
+    void setPaceReadout(double turnsPerSecond, double frameMilliseconds);
+    bool isPaceReadoutShown() const;
     // Drains the window's events while paused: playing on, quitting, and
     // the pause screen's menu. Nothing reaches the combatants.
     void pauseInput();
@@ -80,6 +85,7 @@ private:
     void displayBombs(std::vector<Bomb> bombs);
     void displayExplosions(std::vector<Explosion> explosions);
     void displayScores(int timer);
+    void displayPaceReadout();
     // Everything of a frame but showing it: letterbox, arena, panel.
     void drawBoard(const Board& board);
 
@@ -153,6 +159,11 @@ private:
     // Keys (by place) and pad buttons (by pad) pressed while paused or for
     // the full screen: letting go of them afterwards lays no bomb.
     std::set<std::pair<int, int>> pressedAside;
+
+    // The pace readout: on or off, the text it shows and that text drawn.
+    bool paceShown = false;
+    std::string paceText;
+    TexturePtr paceTexture;
 };
 
 #endif

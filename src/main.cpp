@@ -14,6 +14,7 @@
 #include "GUI.h"
 #include "GameOptions.h"
 #include "MatchLoop.h"
+#include "PaceMeter.h"
 #include "PaceReport.h"
 #include "TurnScheduler.h"
 
@@ -21,6 +22,9 @@ namespace {
 
 // A command line the game cannot use ends it before any window opens.
 constexpr int usageStatus = 2;
+
+// Frames between two updates of the pace readout.
+constexpr long long readoutEvery = 25;
 
 // Processor time of the whole process so far, in seconds.
 double processorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
@@ -36,6 +40,9 @@ void playMatch(const MatchSetup& setup, const ConfigFolder& folder, bool reportP
     // 20 ms of real time, so the clock in the panel tells seconds.
     TurnScheduler::SteadyTime wallClock;
     TurnScheduler scheduler(wallClock);
+    // F3 shows the last second's pace; --pace-report tells the whole match's.
+    PaceMeter readout;
+    long long frames = 0;
     PaceReport pace;
     while (!match.isOver()) {
         // The clock of the schedule holds while the match stands still.
@@ -45,7 +52,15 @@ void playMatch(const MatchSetup& setup, const ConfigFolder& folder, bool reportP
         match.playPass();
         // A player who starts the game from a menu gets the match they chose.
         if (const std::optional<MatchSetup> chosen = match.takeStartedMatch()) folder.keepMatch(*chosen, std::cerr);
-        if (reportPace && !match.isPaused()) pace.recordFrame(frameStart, TurnScheduler::Clock::now() - frameStart);
+        const TurnScheduler::Clock::duration work = TurnScheduler::Clock::now() - frameStart;
+        if (!match.isPaused()) {
+            readout.recordFrame(frameStart, work);
+            if (reportPace) pace.recordFrame(frameStart, work);
+        }
+        // Twice a second: figures that change every frame cannot be read.
+        if (++frames % readoutEvery == 0) {
+            gui.setPaceReadout(readout.framesPerSecond(), readout.meanWorkMilliseconds());
+        }
         scheduler.waitForNextTurn();
     }
     if (reportPace) std::cerr << pace.summary(processorSeconds()) << std::endl;
