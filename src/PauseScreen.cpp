@@ -104,8 +104,9 @@ void PauseScreen::draw(SDL_Renderer* renderer, TTF_Font* titleFont, TTF_Font* te
     SDL_RenderFillRect(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
 
-    drawCentred(renderer, titleFont, "Paused", 70, plainColour);
-    int y = 140;
+    // Below the score panel, so that the scores stay readable.
+    drawCentred(renderer, titleFont, "Paused", 135, plainColour);
+    int y = 200;
     const int lineHeight = TTF_FontLineSkip(textFont);
     if (people == 0) {
         drawCentred(renderer, textFont, "Nobody plays: a match to watch", y, plainColour);

@@ -131,10 +131,10 @@ TEST_F(PauseTest, ThePausedFrameDimsTheArenaUnderTheWordPaused)
     }
     EXPECT_LT(pausedLight * 2, playingLight) << "the arena is dimmed";
     int white = 0;
-    for (int y = 0; y < 140; y++) {
+    for (int y = 125; y < 200; y++) {
         for (int x = 0; x < 600; x++) white += (paused[y * 600 + x] & 0xffffff) == 0xffffff ? 1 : 0;
     }
-    EXPECT_GT(white, 100) << "a title is written at the top";
+    EXPECT_GT(white, 100) << "a title is written under the panel";
 }
 
 TEST_F(PauseTest, LosingFocusPausesAndQPausedQuits)
