@@ -2,7 +2,9 @@
 # two_people.sh -- the real program on an X display as two people and two
 # computer combatants play it: the second person walks with the key where a
 # sits and lays a bomb with Space, Escape pauses and dims the arena and
-# resumes, and a close request ends the match with status 0. (Full screen
+# resumes, a new match of one person and two computer combatants started
+# from the pause screen is kept in the user's folder for the next start, and
+# a close request ends the match with status 0. (Full screen
 # needs a window manager, which the virtual display lacks: WindowTest covers
 # it.) Run it under xvfb-run with an 800 x 800 screen.
 # Usage: two_people.sh FUSEFIGHT GUI_TEST_TOOL SEND_CLOSE_REQUEST RUN_DIR WORK_DIR
@@ -21,6 +23,8 @@ for needed in xdotool:xdotool import:imagemagick; do
 done
 
 rm -rf "$work" && mkdir -p "$work"
+kept="${XDG_DATA_HOME:?the test sets the user data folder}/fusefight/match.txt"
+rm -f "$kept"
 if [ -f "$real_run/sans.ttf" ] && [ -f "$real_run/img/personnages/p4/p4droite2.png" ]; then
     run=$real_run
 else
@@ -103,6 +107,28 @@ for _ in $(seq 100); do
 done
 [ "$(light resumed 300 715)" -eq "$(light before-pause 300 715)" ] || fail "Escape did not resume"
 
+# The pause screen's menu opens on its last line, "Start it": two lines up is
+# the number of people, one fewer, then back down and start.
+xdotool key Escape
+for _ in $(seq 100); do
+    shot menu
+    [ $(( $(light menu 300 715) * 2 )) -lt "$(light before-pause 300 715)" ] && break
+    sleep 0.1
+done
+xdotool key Up Up Left Down Down Return
+for _ in $(seq 100); do
+    [ -f "$kept" ] && break
+    sleep 0.1
+done
+[ -f "$kept" ] || fail "the new match was not kept in $kept"
+[ "$(cat "$kept")" = "$(printf 'humans 1\nais 2\nlevel classic')" ] || fail "kept '$(cat "$kept")'"
+for _ in $(seq 100); do
+    shot new-match
+    [ "$("$tool" pixel "$work/new-match.png" 5 5)" = "75 75 75" ] && break
+    sleep 0.1
+done
+[ "$("$tool" pixel "$work/new-match.png" 5 5)" = "75 75 75" ] || fail "the new match does not play"
+
 "$closer" "$window" || fail "cannot send the close request"
 for _ in $(seq 300); do
     kill -0 "$pid" 2>/dev/null || break
@@ -113,5 +139,5 @@ wait "$pid"
 status=$?
 trap - EXIT
 [ "$status" -eq 0 ] || fail "the game ended with status $status: $(cat "$work/stderr.txt")"
-echo "ok: two people walked, laid a bomb, paused and closed; screenshots in $work"
+echo "ok: two people walked, laid a bomb, paused, chose a new match and closed; screenshots in $work"
 exit 0
