@@ -89,6 +89,21 @@ else
 fi
 rm -rf "$work/run-nodisplay" "$work/user-data"
 
+# A reader of standard output that goes away after the first trace line of
+# a match of four computer combatants: the match plays on, the trace is lost.
+mkdir -p "$work/run-pipe"
+"$tool" art "$work/run-pipe" || failed=1
+(cd "$work/run-pipe" && timeout 8 "$game" --humans 0 --ais 4 2>"$work/stderr.txt" | head -n 1 >"$work/first.txt"
+ exit "${PIPESTATUS[0]}")
+status=$?
+first=$(cat "$work/first.txt")
+if [ "$status" -ne 124 ]; then
+    echo "FAIL a closed standard output: the game ended with status $status (124: ran until stopped)"; failed=1
+else
+    echo "ok   a closed standard output: the game played on after '$first'"
+fi
+rm -rf "$work/run-pipe"
+
 for asked in --help --version; do
     out=$(cd "$work" && SDL_VIDEODRIVER=dummy timeout 120 "$game" "$asked" 2>"$work/stderr.txt")
     status=$?
