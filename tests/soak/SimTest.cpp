@@ -22,6 +22,16 @@ TEST(SimOptionsTest, ReadsEveryOptionInBothSpellings)
     EXPECT_FALSE(p.options.timing);
 }
 
+TEST(SimOptionsTest, AReplayIsPlayedWithTheOutputOptionsOnly)
+{
+    const ParsedOptions p = parseSimOptions({"--replay", "match.replay", "--json", "--no-timing"});
+    ASSERT_EQ(p.error, "");
+    EXPECT_EQ(p.options.replay, "match.replay");
+    EXPECT_TRUE(p.options.json);
+    EXPECT_EQ(parseSimOptions({"--replay=last match.replay"}).options.replay, "last match.replay");
+    EXPECT_EQ(parseSimOptions({}).options.replay, "") << "seeded games unless a replay is named";
+}
+
 TEST(SimOptionsTest, RefusesWhatItCannotUse)
 {
     const std::vector<std::vector<std::string>> refused = {
@@ -29,6 +39,8 @@ TEST(SimOptionsTest, RefusesWhatItCannotUse)
         {"--seed", "-1"},   {"--seed", "4294967296"}, {"--seed", ""},     {"--ais", "1"},
         {"--ais", "5"},     {"--ais", "four"},  {"--turbo"},              {"games"},
         {"--json=yes"},     {"--games", "+5"},
+        {"--replay"},       {"--replay="},      {"--replay", "a.replay", "--games", "3"},
+        {"--seed", "1", "--replay", "a.replay"},
     };
     for (const std::vector<std::string>& args : refused) {
         std::string shown;

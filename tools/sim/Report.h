@@ -7,6 +7,7 @@
 #include <string>
 
 #include "MatchPlayer.h"
+#include "ReplayPlayer.h"
 #include "RunSummary.h"
 
 // printf into a string; every line of a report is short (under 256 bytes).
@@ -19,6 +20,15 @@ std::string gameJson(int gameNumber, const GameResult& game);
 
 std::string summaryText(const RunSummary& summary, unsigned int firstSeed);
 std::string summaryJson(const RunSummary& summary, unsigned int firstSeed);
+
+// A played-back replay: what was recorded, each game as it came out (the last
+// one unfinished when the recording stops in its middle), and the scores.
+std::string replayHeaderText(const std::string& name, const Replay& replay);
+std::string replayGameText(int gameNumber, const ReplayedGame& game);
+std::string replayUnfinishedGameText(int gameNumber, long long turns);
+std::string replaySummaryText(const ReplayPlayer& player);
+std::string replayGameJson(int gameNumber, const ReplayedGame& game);
+std::string replaySummaryJson(const ReplayPlayer& player);
 
 std::string timingText(double turnsPerSecond);
 std::string timingJson(double turnsPerSecond);

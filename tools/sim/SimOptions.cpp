@@ -46,11 +46,12 @@ ParsedOptions parseSimOptions(const std::vector<std::string>& args)
 {
     ParsedOptions parsed;
     SimOptions& o = parsed.options;
+    bool seededRunAsked = false;
     for (std::size_t i = 0; i < args.size() && parsed.error.empty(); i++) {
         std::string name, value;
         bool hasValue = false;
         splitInlineValue(args[i], name, value, hasValue);
-        const bool takesValue = name == "--games" || name == "--seed" || name == "--ais";
+        const bool takesValue = name == "--games" || name == "--seed" || name == "--ais" || name == "--replay";
         if (takesValue && !hasValue) {
             if (i + 1 >= args.size()) {
                 parsed.error = name + " needs a value";
@@ -62,6 +63,7 @@ ParsedOptions parseSimOptions(const std::vector<std::string>& args)
             break;
         }
         long long number = 0;
+        if (name == "--games" || name == "--seed" || name == "--ais") seededRunAsked = true;
         if (name == "--games") {
             parsed.error = readNumberOption(name, value, 1, maxGames, number);
             o.games = static_cast<int>(number);
@@ -72,6 +74,9 @@ ParsedOptions parseSimOptions(const std::vector<std::string>& args)
         } else if (name == "--ais") {
             parsed.error = readNumberOption(name, value, minAis, maxAis, number);
             o.ais = static_cast<int>(number);
+        } else if (name == "--replay") {
+            if (value.empty()) parsed.error = "--replay needs the path of a replay";
+            o.replay = value;
         } else if (name == "--json") {
             o.json = true;
         } else if (name == "--quiet") {
@@ -84,6 +89,9 @@ ParsedOptions parseSimOptions(const std::vector<std::string>& args)
             parsed.error = "unknown option '" + args[i] + "'";
         }
     }
+    if (parsed.error.empty() && !o.replay.empty() && seededRunAsked) {
+        parsed.error = "--replay plays the recorded match: --games, --seed and --ais do not go with it";
+    }
     return parsed;
 }
 
@@ -91,7 +99,9 @@ std::string simUsage(const std::string& program)
 {
     return "usage: " + program +
            " [--games N] [--seed S] [--ais A] [--json] [--quiet] [--no-timing]\n"
-           "Plays matches of computer combatants with no window, as fast as the machine allows.\n"
+           "       " + program + " --replay FILE [--json] [--quiet] [--no-timing]\n"
+           "Plays matches of computer combatants with no window, as fast as the machine allows,\n"
+           "or plays back a recorded match the same way.\n"
            "  --games N    games to play, 1 to 100000000 (default 100)\n"
            "  --seed S     seed of the first game, 0 to 4294967295 (default 1); game k (counted\n"
            "               from 0) uses S + k, wrapping past 4294967295, so that any game can be\n"
@@ -99,6 +109,9 @@ std::string simUsage(const std::string& program)
            "  --ais A      computer combatants per game, 2 to 4 (default 4)\n"
            "  --json       one JSON object per line: each game, then the summary\n"
            "  --quiet      the summary only, and no progress bar\n"
+           "  --replay F   play back the match recorded in the replay file F and check that it comes\n"
+           "               out as recorded; status 2 if F is no replay this build can play, 3 if the\n"
+           "               playback parts from the recording\n"
            "  --no-timing  leave out the turns per second, the one figure that changes from run to run\n"
            "  --help       this text\n";
 }

@@ -14,6 +14,8 @@ struct SimOptions {
     bool quiet = false;
     bool timing = true;
     bool help = false;
+    // A recorded match to play back instead of seeded games; empty for none.
+    std::string replay;
 };
 
 // The options, or the reason they were refused (error not empty).

@@ -1,0 +1,82 @@
+// MatchRecorder.cpp -- recording, and the write-aside-then-rename that keeps
+// the previous replay whole until the new one is.
+#include "MatchRecorder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include "MatchSetup.h"
+
+namespace {
+
+int computerSeats(const Board& board)
+{
+    return static_cast<int>(board.getPlayers().size()) - board.getNumberOfPlayers();
+}
+
+std::string systemError(const std::string& what, const std::string& path)
+{
+    return "cannot " + what + " " + path + " (" + std::strerror(errno) + ")";
+}
+
+// Writes all of text to the new file at path and makes sure it is on the
+// disk; the file is left behind only if this succeeded.
+std::string writeDurably(const std::string& path, const std::string& text)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return systemError("create", path);
+    std::size_t written = 0;
+    std::string error;
+    while (written < text.size() && error.empty()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = systemError("write", path);
+        } else {
+            written += static_cast<std::size_t>(n);
+        }
+    }
+    if (error.empty() && ::fsync(fd) != 0) error = systemError("flush", path);
+    if (::close(fd) != 0 && error.empty()) error = systemError("close", path);
+    if (!error.empty()) std::remove(path.c_str());
+    return error;
+}
+
+}  // namespace
+
+MatchRecorder::MatchRecorder(const Board& board, std::vector<std::string> computerLevels)
+{
+    computerLevels.resize(computerSeats(board), MatchSetup::computerLevels().front());
+    replay = Replay(board.getSeed(), board.getNumberOfPlayers(), std::move(computerLevels));
+}
+
+void MatchRecorder::recordTurn(const std::vector<Command>& commands) { replay.addTurn(commands); }
+
+void MatchRecorder::recordGameOver(int survivor) { replay.addGameOver(survivor); }
+
+std::string MatchRecorder::save(const std::string& path, const std::vector<int>& scores)
+{
+    replay.setFinalScores(scores);
+    const std::string text = replay.toText();
+    if (text.size() > Replay::maxBytes) {
+        return "the match is too long to keep as a replay (" + std::to_string(text.size()) + " bytes, at most " +
+               std::to_string(Replay::maxBytes) + ")";
+    }
+    // Named after this process, so that two games ending at once each write
+    // their own file aside.
+    const std::string aside = path + ".part" + std::to_string(::getpid());
+    std::string error = writeDurably(aside, text);
+    if (!error.empty()) return error;
+    if (std::rename(aside.c_str(), path.c_str()) != 0) {
+        error = systemError("replace", path);
+        std::remove(aside.c_str());
+    }
+    return error;
+}
+
+const Replay& MatchRecorder::getReplay() const { return replay; }

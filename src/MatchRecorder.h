@@ -1,0 +1,38 @@
+// MatchRecorder.h -- keeps the match being played as a replay, fed by the
+// match loop turn by turn, and saves it so that a crash or a power cut never
+// leaves half a replay where a whole one was.
+#ifndef FUSEFIGHT_MATCH_RECORDER_H
+#define FUSEFIGHT_MATCH_RECORDER_H
+
+#include <string>
+#include <vector>
+
+#include "Board.h"
+#include "Command.h"
+#include "Replay.h"
+
+class MatchRecorder {
+public:
+    // The seed and the seats of the board's match; computerLevels names the
+    // level of each computer seat in seat order, the standard level where it
+    // stops short.
+    MatchRecorder(const Board& board, std::vector<std::string> computerLevels);
+
+    // The commands handed over before a turn, recorded once that turn is played.
+    void recordTurn(const std::vector<Command>& commands);
+    // The game ended: survivor is what Board::endGame() said.
+    void recordGameOver(int survivor);
+
+    // Closes the replay with the match's scores and writes it to path: the
+    // whole text goes to a file beside it first, flushed to the disk, and is
+    // then renamed over path in one step. Returns what went wrong, or an
+    // empty text.
+    std::string save(const std::string& path, const std::vector<int>& scores);
+
+    const Replay& getReplay() const;
+
+private:
+    Replay replay;
+};
+
+#endif

@@ -1,0 +1,129 @@
+// Replay.cpp -- building a replay turn by turn or run by run, and writing it.
+#include "Replay.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Words of the wanted directions, indexed [x + 1][y + 1].
+const char* const directionWords[3][3] = {
+    {"sw", "w", "nw"},
+    {"s", "-", "n"},
+    {"se", "e", "ne"},
+};
+
+constexpr char bombMark = '*';
+
+// A command hands its combatant only the sign of each axis (Command::applyTo),
+// so that is all a replay needs to keep.
+int sign(int n) { return (n > 0) - (n < 0); }
+
+std::string joined(const std::vector<int>& numbers)
+{
+    std::string text;
+    for (int n : numbers) text += " " + std::to_string(n);
+    return text;
+}
+
+std::string gameOverLine(const GameOver& game)
+{
+    return "game " + std::to_string(game.turn) + " winner " +
+           (game.survivor > 0 ? std::to_string(game.survivor) : std::string("none")) + "\n";
+}
+
+}  // namespace
+
+Replay::Replay(unsigned int matchSeed, int humanSeats, std::vector<std::string> levels)
+    : seed(matchSeed), humans(humanSeats), computerLevels(std::move(levels))
+{
+}
+
+void Replay::addTurn(const std::vector<Command>& commands)
+{
+    std::vector<Command> seats(humans);
+    for (std::size_t k = 0; k < seats.size() && k < commands.size(); k++) {
+        seats[k] = Command{sign(commands[k].x), sign(commands[k].y), commands[k].bomb};
+    }
+    const bool gameEndedHere = !gamesOver.empty() && gamesOver.back().turn == turns;
+    if (!runTurns.empty() && !gameEndedHere &&
+        std::equal(seats.begin(), seats.end(), runCommands.end() - humans)) {
+        runTurns.back()++;
+        turns++;
+        return;
+    }
+    addRun(1, seats);
+}
+
+void Replay::addRun(int runLength, const std::vector<Command>& commands)
+{
+    runTurns.push_back(runLength);
+    runCommands.insert(runCommands.end(), commands.begin(), commands.end());
+    turns += runLength;
+}
+
+void Replay::addGameOver(int survivor) { gamesOver.push_back({turns, survivor}); }
+
+void Replay::setFinalScores(const std::vector<int>& scores) { finalScores = scores; }
+
+unsigned int Replay::getSeed() const { return seed; }
+int Replay::getHumans() const { return humans; }
+const std::vector<std::string>& Replay::getComputerLevels() const { return computerLevels; }
+int Replay::getCombatants() const { return humans + static_cast<int>(computerLevels.size()); }
+long long Replay::getTurns() const { return turns; }
+int Replay::getRunCount() const { return static_cast<int>(runTurns.size()); }
+int Replay::getRunTurns(int run) const { return runTurns.at(run); }
+
+std::vector<Command> Replay::getRunCommands(int run) const
+{
+    const auto first = runCommands.begin() + static_cast<std::ptrdiff_t>(run) * humans;
+    return std::vector<Command>(first, first + humans);
+}
+
+const std::vector<GameOver>& Replay::getGamesOver() const { return gamesOver; }
+const std::vector<int>& Replay::getFinalScores() const { return finalScores; }
+
+std::string Replay::toText() const
+{
+    std::string text = std::string(formatName) + " " + std::to_string(formatVersion) + "\n";
+    text += "seed " + std::to_string(seed) + "\n";
+    text += "humans " + std::to_string(humans) + "\n";
+    text += "computers";
+    for (const std::string& level : computerLevels) text += " " + level;
+    text += "\n";
+
+    std::size_t game = 0;
+    long long played = 0;
+    for (int run = 0; run <= getRunCount(); run++) {
+        while (game < gamesOver.size() && gamesOver[game].turn == played) text += gameOverLine(gamesOver[game++]);
+        if (run == getRunCount()) break;
+        text += std::to_string(runTurns[run]);
+        for (const Command& command : getRunCommands(run)) text += " " + commandToken(command);
+        text += "\n";
+        played += runTurns[run];
+    }
+    text += "check turns " + std::to_string(turns) + " scores" + joined(finalScores) + "\n";
+    return text;
+}
+
+std::string commandToken(const Command& command)
+{
+    std::string token = directionWords[sign(command.x) + 1][sign(command.y) + 1];
+    if (command.bomb) token += bombMark;
+    return token;
+}
+
+bool parseCommandToken(const std::string& token, Command& command)
+{
+    const bool bomb = !token.empty() && token.back() == bombMark;
+    const std::string direction = bomb ? token.substr(0, token.size() - 1) : token;
+    for (int x = -1; x <= 1; x++) {
+        for (int y = -1; y <= 1; y++) {
+            if (direction == directionWords[x + 1][y + 1]) {
+                command = Command{x, y, bomb};
+                return true;
+            }
+        }
+    }
+    return false;
+}

@@ -1,0 +1,81 @@
+// Replay.h -- a whole match kept as a small text: the seed, who sits at each
+// seat, the people's commands turn by turn, how each game ended, and a check
+// line of turns and scores. The rules being deterministic, that is all it
+// takes to play the match again exactly.
+#ifndef FUSEFIGHT_REPLAY_H
+#define FUSEFIGHT_REPLAY_H
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "Command.h"
+
+// A game ended after the given turn of the match (counted from 1).
+struct GameOver {
+    long long turn = 0;
+    // What Board::endGame() said: the survivor's playerId, or -1 for nobody.
+    int survivor = 0;
+};
+
+class Replay {
+public:
+    // The first line of every replay: the name, a space, the version.
+    static constexpr const char* formatName = "fusefight-replay";
+    static constexpr int formatVersion = 1;
+    // Over 200 days of play at 50 turns a second.
+    static constexpr long long maxTurns = 1000000000;
+    // A ten-minute match takes a few kilobytes; this is hours of busy play
+    // and keeps a reader's memory small whatever it is handed.
+    static constexpr std::size_t maxBytes = 4 * 1024 * 1024;
+    static constexpr std::size_t maxLineBytes = 256;
+
+    Replay() = default;
+    Replay(unsigned int seed, int humans, std::vector<std::string> computerLevels);
+
+    // One turn's commands, one per human seat: missing ones count as standing
+    // still, extra ones are dropped. A turn that repeats the one before, in
+    // the same game, lengthens its run.
+    void addTurn(const std::vector<Command>& commands);
+    // A run of turns exactly as a file holds it (turns from 1, one command
+    // per human seat).
+    void addRun(int turns, const std::vector<Command>& commands);
+    // The game ended with the last turn added.
+    void addGameOver(int survivor);
+    // The match's scores after the last turn, for the check line.
+    void setFinalScores(const std::vector<int>& scores);
+
+    unsigned int getSeed() const;
+    int getHumans() const;
+    const std::vector<std::string>& getComputerLevels() const;
+    int getCombatants() const;
+    long long getTurns() const;
+    int getRunCount() const;
+    int getRunTurns(int run) const;
+    std::vector<Command> getRunCommands(int run) const;
+    const std::vector<GameOver>& getGamesOver() const;
+    const std::vector<int>& getFinalScores() const;
+
+    // The whole file, check line included.
+    std::string toText() const;
+
+private:
+    unsigned int seed = 0;
+    int humans = 0;
+    std::vector<std::string> computerLevels;
+    // Runs are kept flat: a long match has many of them and each would
+    // otherwise carry an allocation of its own.
+    std::vector<int> runTurns;
+    std::vector<Command> runCommands;  // humans per run, run after run
+    long long turns = 0;
+    std::vector<GameOver> gamesOver;
+    std::vector<int> finalScores;
+};
+
+// A command as one short word: the compass direction ("n" is up the arena,
+// "-" is standing still) with "*" after it when a bomb is laid.
+std::string commandToken(const Command& command);
+// The command a word stands for; false when it is no such word.
+bool parseCommandToken(const std::string& token, Command& command);
+
+#endif

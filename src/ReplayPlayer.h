@@ -1,0 +1,70 @@
+// ReplayPlayer.h -- plays a replay turn by turn on a board of its own, exactly
+// as the match loop played it, and stops at the first turn where the match
+// comes out otherwise than recorded rather than show a different match.
+#ifndef FUSEFIGHT_REPLAY_PLAYER_H
+#define FUSEFIGHT_REPLAY_PLAYER_H
+
+#include <string>
+#include <vector>
+
+#include "Board.h"
+#include "MatchScores.h"
+#include "Replay.h"
+
+// One game as the playback saw it.
+struct ReplayedGame {
+    long long turns = 0;
+    // Board::endGame() at its end: a playerId, or -1 for nobody.
+    int survivor = 0;
+    // The game clock ran out and walls began to fall.
+    bool suddenDeath = false;
+};
+
+class ReplayPlayer {
+public:
+    // Builds the recorded match's board from its seed and seats.
+    explicit ReplayPlayer(Replay replay);
+
+    // One pass of the match loop: the recorded commands handed over and one
+    // turn of the rules; when that turn ends a game, the game is checked
+    // against the recording, scored, and a new arena laid at once, so the
+    // board never shows a game that is over. After the last turn the scores
+    // are checked against the check line. Does nothing once finished.
+    void playTurn();
+
+    // Every turn played, or the playback diverged.
+    bool isFinished() const;
+    // Empty while the playback agrees with the recording; otherwise where and
+    // how it first did not: "turn 1071: ...".
+    const std::string& getDivergence() const;
+
+    const Board& getBoard() const;
+    const Replay& getReplay() const;
+    const std::vector<int>& getScores() const;
+    long long getTurnsPlayed() const;
+    // The games ended so far, in order.
+    const std::vector<ReplayedGame>& getGames() const;
+    // Turns of the game in progress.
+    long long getTurnsInGame() const;
+
+private:
+    void closeGame(int survivor);
+    void checkGameEnd();
+    void checkFinalScores();
+    void diverge(const std::string& what);
+
+    Replay replay;
+    Board board;
+    MatchScores scores;
+    long long turnsPlayed = 0;
+    int run = 0;
+    int turnsLeftInRun = 0;
+    std::vector<Command> runCommands;
+    std::size_t nextGameOver = 0;
+    long long gameTurns = 0;
+    bool gameInSuddenDeath = false;
+    std::vector<ReplayedGame> games;
+    std::string divergence;
+};
+
+#endif

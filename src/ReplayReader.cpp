@@ -1,0 +1,322 @@
+// ReplayReader.cpp -- the replay's lines one by one, each refused with the
+// reason a person can act on.
+#include "ReplayReader.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <utility>
+
+#include "MatchScores.h"
+#include "MatchSetup.h"
+
+namespace {
+
+constexpr std::size_t longestQuotedWord = 24;
+
+std::vector<std::string> splitWords(const std::string& line)
+{
+    std::vector<std::string> words(1);
+    for (char c : line) {
+        if (c == ' ') {
+            words.emplace_back();
+        } else {
+            words.back() += c;
+        }
+    }
+    return words;
+}
+
+// A word as a message shows it: short, and only printable characters get here.
+std::string quoted(const std::string& word)
+{
+    if (word.size() <= longestQuotedWord) return "'" + word + "'";
+    return "'" + word.substr(0, longestQuotedWord) + "...'";
+}
+
+// A whole number written the one way the writer writes it: digits only, no
+// sign, no leading zero.
+bool readNumber(const std::string& word, long long low, long long high, long long& value)
+{
+    if (word.empty() || word.size() > 10 || (word[0] == '0' && word.size() > 1)) return false;
+    long long parsed = 0;
+    for (char c : word) {
+        if (c < '0' || c > '9') return false;
+        parsed = parsed * 10 + (c - '0');
+    }
+    if (parsed < low || parsed > high) return false;
+    value = parsed;
+    return true;
+}
+
+std::string numberRange(long long low, long long high)
+{
+    return "a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+}
+
+std::string firstBadCharacter(const std::string& line)
+{
+    for (std::size_t i = 0; i < line.size(); i++) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        if (c < 0x20 || c > 0x7e) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "0x%02x", c);
+            return std::string("unexpected byte ") + hex + " in column " + std::to_string(i + 1);
+        }
+    }
+    return {};
+}
+
+std::string expectedFirstLine()
+{
+    return std::string(Replay::formatName) + " " + std::to_string(Replay::formatVersion);
+}
+
+std::string joined(const std::vector<int>& numbers)
+{
+    std::string text;
+    for (int n : numbers) text += (text.empty() ? "" : " ") + std::to_string(n);
+    return text;
+}
+
+std::string knownLevels()
+{
+    std::string names;
+    for (const std::string& level : MatchSetup::computerLevels()) names += (names.empty() ? "" : ", ") + level;
+    return names;
+}
+
+}  // namespace
+
+ReplayReader::ReplayReader(std::string readerName) : name(std::move(readerName)) {}
+
+ReplayReading ReplayReader::readFile(const std::string& path)
+{
+    ReplayReader reader(path);
+    std::error_code failure;
+    const std::filesystem::file_status status = std::filesystem::status(path, failure);
+    if (std::filesystem::is_directory(status)) return reader.refuse("a folder, not a replay");
+    if (std::filesystem::is_regular_file(status)) {
+        const std::uintmax_t size = std::filesystem::file_size(path, failure);
+        if (!failure && size > Replay::maxBytes) {
+            return reader.refuse(std::to_string(size) + " bytes, more than a replay can hold (" +
+                                 std::to_string(Replay::maxBytes) + ")");
+        }
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return reader.refuse(std::string("cannot be opened (") + std::strerror(errno) + ")");
+    return reader.read(in);
+}
+
+ReplayReading ReplayReader::read(std::istream& in)
+{
+    // In pieces, so that a short replay costs little and a stream of unknown
+    // length is cut off just past the limit.
+    std::string text;
+    char piece[64 * 1024];
+    while (text.size() <= Replay::maxBytes && in) {
+        in.read(piece, sizeof piece);
+        text.append(piece, static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) return refuse("could not be read");
+    if (text.size() > Replay::maxBytes) {
+        return refuse("more than " + std::to_string(Replay::maxBytes) + " bytes, more than a replay can hold");
+    }
+    const std::string error = readText(text);
+    if (!error.empty()) return refuse(error);
+    return {std::move(replay), {}};
+}
+
+ReplayReading ReplayReader::refuse(const std::string& what) const
+{
+    const std::string where = lineNumber > 0 ? name + ":" + std::to_string(lineNumber) : name;
+    return {Replay(), where + ": " + what};
+}
+
+std::string ReplayReader::readText(const std::string& text)
+{
+    std::size_t start = 0;
+    while (start < text.size()) {
+        lineNumber++;
+        const std::size_t end = text.find('\n', start);
+        const std::size_t length = (end == std::string::npos ? text.size() : end) - start;
+        std::string line = text.substr(start, length);
+        // A file saved by an editor that ends its lines the other way.
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::string error = readLine(line);
+        if (!error.empty()) return error;
+        // Checked after the line itself, so that the first line of something
+        // that is no replay at all says so rather than how it ends.
+        if (end == std::string::npos) return "the last line is cut short (no end of line)";
+        start = end + 1;
+    }
+    if (lineNumber == 0) return "empty, not a replay";
+    if (!checked) return "the replay stops here, before its check line";
+    return {};
+}
+
+std::string ReplayReader::readLine(const std::string& line)
+{
+    if (lineNumber == 1 && line.rfind(std::string(Replay::formatName) + " ", 0) != 0) {
+        return "not a replay: the first line should be '" + expectedFirstLine() + "'";
+    }
+    if (line.size() > Replay::maxLineBytes) {
+        return "line longer than " + std::to_string(Replay::maxLineBytes) + " characters";
+    }
+    std::string error = firstBadCharacter(line);
+    if (!error.empty()) return error;
+    if (line.empty()) return "empty line";
+    const std::vector<std::string> words = splitWords(line);
+    for (const std::string& word : words) {
+        if (word.empty()) return "stray space";
+    }
+    if (checked) return "text after the check line";
+    switch (lineNumber) {
+    case 1: return readFormatLine(words);
+    case 2: return readSeedLine(words);
+    case 3: return readHumansLine(words);
+    case 4: return readComputersLine(words);
+    default: break;
+    }
+    if (words[0] == "game") return readGameLine(words);
+    if (words[0] == "check") return readCheckLine(words);
+    if (words[0][0] >= '0' && words[0][0] <= '9') return readRunLine(words);
+    return "expected a run of turns, a game line or the check line, found " + quoted(words[0]);
+}
+
+std::string ReplayReader::readFormatLine(const std::vector<std::string>& words) const
+{
+    long long version = 0;
+    if (words.size() != 2 || !readNumber(words[1], 0, std::numeric_limits<int>::max(), version)) {
+        return "not a replay: the first line should be '" + expectedFirstLine() + "'";
+    }
+    if (version != Replay::formatVersion) {
+        return "replay format version " + std::to_string(version) + ", this build reads version " +
+               std::to_string(Replay::formatVersion) + " only";
+    }
+    return {};
+}
+
+std::string ReplayReader::readSeedLine(const std::vector<std::string>& words)
+{
+    long long value = 0;
+    const long long maxSeed = std::numeric_limits<unsigned int>::max();
+    if (words[0] != "seed") return "expected the seed line, found " + quoted(words[0]);
+    if (words.size() != 2 || !readNumber(words[1], 0, maxSeed, value)) {
+        return "the seed should be " + numberRange(0, maxSeed);
+    }
+    seed = static_cast<unsigned int>(value);
+    return {};
+}
+
+std::string ReplayReader::readHumansLine(const std::vector<std::string>& words)
+{
+    long long value = 0;
+    if (words[0] != "humans") return "expected the humans line, found " + quoted(words[0]);
+    if (words.size() != 2 || !readNumber(words[1], 0, MatchSetup::maxCombatants, value)) {
+        return "the number of humans should be " + numberRange(0, MatchSetup::maxCombatants);
+    }
+    humans = static_cast<int>(value);
+    return {};
+}
+
+std::string ReplayReader::readComputersLine(const std::vector<std::string>& words)
+{
+    if (words[0] != "computers") return "expected the computers line, found " + quoted(words[0]);
+    const std::vector<std::string> levels(words.begin() + 1, words.end());
+    for (const std::string& level : levels) {
+        if (!MatchSetup::isComputerLevel(level)) {
+            return "unknown computer level " + quoted(level) + " (this build knows " + knownLevels() + ")";
+        }
+    }
+    const int combatants = humans + static_cast<int>(levels.size());
+    if (combatants < MatchSetup::minCombatants || combatants > MatchSetup::maxCombatants) {
+        return "a match seats " + std::to_string(MatchSetup::minCombatants) + " to " +
+               std::to_string(MatchSetup::maxCombatants) + " combatants, this one " + std::to_string(combatants);
+    }
+    replay = Replay(seed, humans, levels);
+    return {};
+}
+
+std::string ReplayReader::readRunLine(const std::vector<std::string>& words)
+{
+    long long length = 0;
+    if (!readNumber(words[0], 1, Replay::maxTurns, length)) {
+        return "a run lasts " + numberRange(1, Replay::maxTurns) + " turns, not " + quoted(words[0]);
+    }
+    if (replay.getTurns() + length > Replay::maxTurns) {
+        return "more than " + std::to_string(Replay::maxTurns) + " turns in all";
+    }
+    if (static_cast<int>(words.size()) - 1 != humans) {
+        return "expected " + std::to_string(humans) + " command(s), one per human, found " +
+               std::to_string(words.size() - 1);
+    }
+    std::vector<Command> commands(humans);
+    for (int k = 0; k < humans; k++) {
+        if (!parseCommandToken(words[k + 1], commands[k])) {
+            return quoted(words[k + 1]) + " is not a command (n, ne, e, se, s, sw, w, nw or -, then * for a bomb)";
+        }
+    }
+    replay.addRun(static_cast<int>(length), commands);
+    return {};
+}
+
+std::string ReplayReader::readGameLine(const std::vector<std::string>& words)
+{
+    long long turn = 0;
+    long long winner = 0;
+    if (words.size() != 4 || words[2] != "winner") return "a game line reads 'game TURN winner ID|none'";
+    if (!readNumber(words[1], 1, Replay::maxTurns, turn)) {
+        return "the game's last turn should be " + numberRange(1, Replay::maxTurns);
+    }
+    const bool nobody = words[3] == "none";
+    if (!nobody && !readNumber(words[3], 1, replay.getCombatants(), winner)) {
+        return "the winner should be none or " + numberRange(1, replay.getCombatants());
+    }
+    if (turn != replay.getTurns()) {
+        return "game over at turn " + std::to_string(turn) + ", but the runs before it end at turn " +
+               std::to_string(replay.getTurns());
+    }
+    const std::vector<GameOver>& games = replay.getGamesOver();
+    if (!games.empty() && games.back().turn == turn) {
+        return "a second game over at turn " + std::to_string(turn) + " with no turn played between";
+    }
+    replay.addGameOver(nobody ? -1 : static_cast<int>(winner));
+    return {};
+}
+
+std::string ReplayReader::readCheckLine(const std::vector<std::string>& words)
+{
+    const std::size_t combatants = static_cast<std::size_t>(replay.getCombatants());
+    if (words.size() != 4 + combatants || words[1] != "turns" || words[3] != "scores") {
+        return "the check line reads 'check turns N scores' and " + std::to_string(combatants) + " scores";
+    }
+    long long turns = 0;
+    if (!readNumber(words[2], 0, Replay::maxTurns, turns)) {
+        return "the check line's turns should be " + numberRange(0, Replay::maxTurns);
+    }
+    if (turns != replay.getTurns()) {
+        return "the check line counts " + std::to_string(turns) + " turns, but the runs add up to " +
+               std::to_string(replay.getTurns());
+    }
+    std::vector<int> scores;
+    for (std::size_t k = 4; k < words.size(); k++) {
+        long long score = 0;
+        if (!readNumber(words[k], 0, std::numeric_limits<int>::max(), score)) {
+            return "a score should be " + numberRange(0, std::numeric_limits<int>::max());
+        }
+        scores.push_back(static_cast<int>(score));
+    }
+    MatchScores fromGames(replay.getCombatants());
+    for (const GameOver& game : replay.getGamesOver()) fromGames.scoreGame(game.survivor);
+    if (scores != fromGames.get()) {
+        return "the check line's scores " + joined(scores) + " do not follow from the games recorded (" +
+               joined(fromGames.get()) + ")";
+    }
+    replay.setFinalScores(scores);
+    checked = true;
+    return {};
+}

@@ -1,0 +1,50 @@
+// ReplayReader.h -- reads a replay strictly: anything but a whole replay this
+// build can play is refused, naming the line at fault, before a single turn
+// is played. Memory stays small whatever it is handed.
+#ifndef FUSEFIGHT_REPLAY_READER_H
+#define FUSEFIGHT_REPLAY_READER_H
+
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "Replay.h"
+
+struct ReplayReading {
+    Replay replay;
+    // Empty when the replay was read. Otherwise one line, "NAME:LINE: what is
+    // wrong", or "NAME: what is wrong" when it concerns the file as a whole.
+    std::string error;
+};
+
+class ReplayReader {
+public:
+    // name is how messages call what is read, usually its path.
+    explicit ReplayReader(std::string name);
+
+    // Reads no more than Replay::maxBytes + 1 bytes of in.
+    ReplayReading read(std::istream& in);
+    // A file too large is refused before any of it is read.
+    static ReplayReading readFile(const std::string& path);
+
+private:
+    ReplayReading refuse(const std::string& what) const;
+    std::string readText(const std::string& text);
+    std::string readLine(const std::string& line);
+    std::string readFormatLine(const std::vector<std::string>& words) const;
+    std::string readSeedLine(const std::vector<std::string>& words);
+    std::string readHumansLine(const std::vector<std::string>& words);
+    std::string readComputersLine(const std::vector<std::string>& words);
+    std::string readRunLine(const std::vector<std::string>& words);
+    std::string readGameLine(const std::vector<std::string>& words);
+    std::string readCheckLine(const std::vector<std::string>& words);
+
+    std::string name;
+    long long lineNumber = 0;
+    unsigned int seed = 0;
+    int humans = 0;
+    Replay replay;
+    bool checked = false;
+};
+
+#endif

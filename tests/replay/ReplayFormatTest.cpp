@@ -1,0 +1,80 @@
+// ReplayFormatTest.cpp -- how a match is written: one word per command, runs
+// of repeated turns, game lines where games end, the check line last.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "Replay.h"
+
+TEST(ReplayFormatTest, EveryCommandHasAWordOfItsOwnThatReadsBack)
+{
+    std::set<std::string> words;
+    for (int x = -1; x <= 1; x++) {
+        for (int y = -1; y <= 1; y++) {
+            for (bool bomb : {false, true}) {
+                const Command command{x, y, bomb};
+                const std::string word = commandToken(command);
+                words.insert(word);
+                Command read{7, 7, !bomb};
+                ASSERT_TRUE(parseCommandToken(word, read)) << word;
+                EXPECT_EQ(read, command) << word;
+            }
+        }
+    }
+    EXPECT_EQ(words.size(), 18u);
+    EXPECT_EQ(commandToken({0, 1, false}), "n") << "up the arena is north";
+    EXPECT_EQ(commandToken({-1, -1, true}), "sw*");
+    EXPECT_EQ(commandToken({0, 0, false}), "-");
+}
+
+TEST(ReplayFormatTest, WordsThatAreNoCommandAreRefused)
+{
+    for (const char* word : {"", "*", "x", "N", "n**", "*n", "nn", "-n", "ns", "0"}) {
+        Command command;
+        EXPECT_FALSE(parseCommandToken(word, command)) << "'" << word << "'";
+    }
+}
+
+TEST(ReplayFormatTest, RepeatedTurnsShareARunThatAGameEndCuts)
+{
+    Replay replay(4294967295u, 2, {"classic"});
+    const Command still{0, 0, false}, east{1, 0, false}, bombing{0, -1, true};
+    replay.addTurn({east, still});
+    replay.addTurn({east, still});
+    replay.addTurn({east, bombing});
+    replay.addTurn({east, still});
+    replay.addGameOver(3);
+    // The same commands again, but in a new game: a run of their own.
+    replay.addTurn({east, still});
+    // Only the sign of a wanted direction reaches a combatant; a missing
+    // command is a person standing still, an extra one belongs to nobody.
+    replay.addTurn({{5, -3, false}});
+    replay.addTurn({{1, -1, false}, still, east});
+    replay.addGameOver(-1);
+    replay.setFinalScores({0, 0, 5});
+    EXPECT_EQ(replay.toText(),
+              "fusefight-replay 1\n"
+              "seed 4294967295\n"
+              "humans 2\n"
+              "computers classic\n"
+              "2 e -\n"
+              "1 e s*\n"
+              "1 e -\n"
+              "game 4 winner 3\n"
+              "1 e -\n"
+              "2 se -\n"
+              "game 7 winner none\n"
+              "check turns 7 scores 0 0 5\n");
+    EXPECT_EQ(replay.getTurns(), 7);
+    EXPECT_EQ(replay.getRunCount(), 5);
+}
+
+TEST(ReplayFormatTest, AMatchOfComputersAloneHasRunsWithoutCommands)
+{
+    Replay replay(0, 0, {"classic", "classic"});
+    for (int turn = 0; turn < 3; turn++) replay.addTurn({});
+    replay.setFinalScores({0, 0});
+    EXPECT_EQ(replay.toText(),
+              "fusefight-replay 1\nseed 0\nhumans 0\ncomputers classic classic\n3\ncheck turns 3 scores 0 0\n");
+}

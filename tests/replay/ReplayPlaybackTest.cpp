@@ -1,0 +1,214 @@
+// ReplayPlaybackTest.cpp -- a recorded match plays again to the same board,
+// games and scores; a playback that parts from its recording says at which
+// turn; saving never leaves half a file; a replay kept from an early build
+// still plays.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "MatchRecorder.h"
+#include "ReplayPlayer.h"
+#include "ReplayReader.h"
+#include "ScriptedMatch.h"
+
+namespace {
+
+void playToTheEnd(ReplayPlayer& player)
+{
+    while (!player.isFinished()) player.playTurn();
+}
+
+ReplayReading readText(const std::string& text)
+{
+    std::istringstream in(text);
+    return ReplayReader("match.replay").read(in);
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const std::size_t at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+// The turn a divergence names: "turn N: ...".
+long long divergenceTurn(const std::string& divergence)
+{
+    return std::stoll(divergence.substr(divergence.find(' ') + 1));
+}
+
+class ScratchFolder {
+public:
+    ScratchFolder()
+        : path(std::filesystem::temp_directory_path() / ("fusefight-playback-test-" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(path);
+    }
+    ~ScratchFolder() { std::filesystem::remove_all(path); }
+    std::string file(const std::string& name) const { return (path / name).string(); }
+    int entries() const
+    {
+        int n = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(path)) n += entry.exists();
+        return n;
+    }
+
+private:
+    std::filesystem::path path;
+};
+
+std::string fileText(const std::string& path)
+{
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+TEST(ReplayPlaybackTest, ARecordedMatchPlaysAgainToTheSameBoardAndScores)
+{
+    const struct {
+        int humans, computers;
+        unsigned int seed;
+        long long turns;
+    } matches[] = {{1, 3, 4, 7000}, {2, 2, 1, 6000}, {0, 4, 5, 8000}};
+    int suddenDeathGames = 0;
+    for (const auto& m : matches) {
+        const ScriptedMatch live = playScriptedMatch(m.humans, m.computers, m.seed, m.turns);
+        ASSERT_GE(live.replay.getGamesOver().size(), 2u) << "seed " << m.seed << " should span several games";
+        const ReplayReading read = readText(live.replay.toText());
+        ASSERT_EQ(read.error, "");
+
+        ReplayPlayer player(read.replay);
+        playToTheEnd(player);
+        EXPECT_EQ(player.getDivergence(), "") << "seed " << m.seed;
+        EXPECT_EQ(player.getTurnsPlayed(), m.turns);
+        EXPECT_EQ(player.getScores(), live.scores);
+        EXPECT_EQ(player.getGames().size(), live.replay.getGamesOver().size());
+        // The recorded match stopped with its last game still on (or just
+        // over, with a new arena not yet laid): compare the boards then.
+        if (live.replay.getGamesOver().empty() || live.replay.getGamesOver().back().turn != m.turns) {
+            EXPECT_EQ(boardFingerprint(player.getBoard()), live.finalBoard) << "seed " << m.seed;
+        }
+        for (const ReplayedGame& game : player.getGames()) suddenDeathGames += game.suddenDeath;
+    }
+    // Seed 5 of four computer combatants runs into sudden death: falling walls
+    // play again too.
+    EXPECT_GT(suddenDeathGames, 0);
+}
+
+TEST(ReplayPlaybackTest, APlaybackThatPartsFromItsRecordingStopsAtThatTurn)
+{
+    const ScriptedMatch live = playScriptedMatch(1, 3, 4, 7000);
+    const std::string text = live.replay.toText();
+    const GameOver firstEnd = live.replay.getGamesOver().at(0);
+    const std::string firstEndLine =
+        "game " + std::to_string(firstEnd.turn) + " winner " + std::to_string(firstEnd.survivor) + "\n";
+    ASSERT_NE(text.find(firstEndLine), std::string::npos) << "the first game should have a winner";
+
+    // Another seed: another arena, so the games end elsewhere.
+    {
+        const ReplayReading read = readText(replaced(text, "seed 4\n", "seed 5\n"));
+        ASSERT_EQ(read.error, "");
+        ReplayPlayer player(read.replay);
+        playToTheEnd(player);
+        ASSERT_NE(player.getDivergence(), "");
+        EXPECT_LE(divergenceTurn(player.getDivergence()), firstEnd.turn) << player.getDivergence();
+        EXPECT_EQ(divergenceTurn(player.getDivergence()), player.getTurnsPlayed());
+    }
+    // A first game given to another winner, scores made to agree with it.
+    {
+        const int other = firstEnd.survivor == 2 ? 3 : 2;
+        std::string changed = replaced(text, firstEndLine,
+                                       "game " + std::to_string(firstEnd.turn) + " winner " + std::to_string(other) + "\n");
+        std::vector<int> scores = live.scores;
+        scores[firstEnd.survivor - 1] -= 5;
+        scores[other - 1] += 5;
+        std::string check = "check turns 7000 scores";
+        for (int s : live.scores) check += " " + std::to_string(s);
+        std::string newCheck = "check turns 7000 scores";
+        for (int s : scores) newCheck += " " + std::to_string(s);
+        changed = replaced(changed, check, newCheck);
+        const ReplayReading read = readText(changed);
+        ASSERT_EQ(read.error, "");
+        ReplayPlayer player(read.replay);
+        playToTheEnd(player);
+        EXPECT_EQ(player.getDivergence(), "turn " + std::to_string(firstEnd.turn) + ": the game ends with combatant " +
+                                              std::to_string(firstEnd.survivor) +
+                                              " left standing, the recording with combatant " + std::to_string(other));
+    }
+    // A game line taken away where nobody was left standing: the file still
+    // adds up, the playback does not.
+    int gamesWithoutWinner = 0;
+    for (const GameOver& end : live.replay.getGamesOver()) {
+        if (end.survivor > 0) continue;
+        gamesWithoutWinner++;
+        const std::string line = "game " + std::to_string(end.turn) + " winner none\n";
+        const ReplayReading read = readText(replaced(text, line, ""));
+        ASSERT_EQ(read.error, "");
+        ReplayPlayer player(read.replay);
+        playToTheEnd(player);
+        EXPECT_EQ(player.getDivergence(), "turn " + std::to_string(end.turn) +
+                                              ": the game ends here (nobody left standing) but the recording plays on");
+    }
+    EXPECT_GT(gamesWithoutWinner, 0) << "the match should have a game in which the last ones fell together";
+}
+
+TEST(ReplayPlaybackTest, FinalScoresAreHeldAgainstTheCheckLine)
+{
+    Replay replay(5, 1, {"classic", "classic", "classic"});
+    for (int turn = 0; turn < 50; turn++) replay.addTurn({{0, 0, false}});
+    replay.setFinalScores({0, 5, 0, 0});
+    ReplayPlayer player(replay);
+    playToTheEnd(player);
+    EXPECT_EQ(player.getDivergence(), "turn 50: the match ends with scores 0 0 0 0, the check line has 0 5 0 0");
+}
+
+TEST(ReplayPlaybackTest, SavingPutsAWholeReplayInPlaceOfTheOldOne)
+{
+    ScratchFolder folder;
+    const std::string path = folder.file("last-match.replay");
+    std::ofstream(path) << "the previous match\n";
+
+    Board board(1, 3, 42);
+    MatchRecorder recorder(board, {});
+    for (int turn = 0; turn < 30; turn++) {
+        const std::vector<Command> commands = scriptedCommands(1, turn);
+        handOverCommands(commands, board);
+        board.oneTurn();
+        recorder.recordTurn(commands);
+    }
+    ASSERT_EQ(recorder.save(path, {0, 0, 0, 0}), "");
+    EXPECT_EQ(fileText(path), recorder.getReplay().toText());
+    EXPECT_EQ(folder.entries(), 1) << "nothing is left beside the replay";
+    const ReplayReading read = ReplayReader::readFile(path);
+    ASSERT_EQ(read.error, "");
+    EXPECT_EQ(read.replay.getTurns(), 30);
+
+    // Where nothing can be written, the old file stays as it was.
+    const std::string nowhere = folder.file("no-such-folder/match.replay");
+    const std::string error = recorder.save(nowhere, {0, 0, 0, 0});
+    EXPECT_NE(error.find("no-such-folder/match.replay.part"), std::string::npos) << error;
+    EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
+    EXPECT_EQ(fileText(path), recorder.getReplay().toText());
+}
+
+TEST(ReplayPlaybackTest, AReplayKeptFromTheFirstBuildStillPlaysAsRecorded)
+{
+    // Never regenerate this file: it is what the format promises to read.
+    const ReplayReading read = ReplayReader::readFile(FUSEFIGHT_KEPT_REPLAY);
+    ASSERT_EQ(read.error, "");
+    ASSERT_GE(read.replay.getGamesOver().size(), 3u);
+    ReplayPlayer player(read.replay);
+    playToTheEnd(player);
+    EXPECT_EQ(player.getDivergence(), "");
+    EXPECT_EQ(player.getTurnsPlayed(), read.replay.getTurns());
+    EXPECT_EQ(player.getScores(), read.replay.getFinalScores());
+}

@@ -1,0 +1,135 @@
+// ReplayReaderTest.cpp -- what the reader takes back, and how it refuses
+// everything else: the file, the line and what is wrong, in one line.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "ReplayReader.h"
+#include "ScriptedMatch.h"
+
+namespace {
+
+const std::string header = "fusefight-replay 1\nseed 7\nhumans 1\ncomputers classic classic\n";
+
+ReplayReading readText(const std::string& text)
+{
+    std::istringstream in(text);
+    return ReplayReader("match.replay").read(in);
+}
+
+// A folder of its own for files made by one test, gone when it ends.
+class ScratchFolder {
+public:
+    ScratchFolder()
+        : path(std::filesystem::temp_directory_path() /
+               ("fusefight-replay-test-" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(path);
+    }
+    ~ScratchFolder() { std::filesystem::remove_all(path); }
+    std::string file(const std::string& name) const { return (path / name).string(); }
+
+private:
+    std::filesystem::path path;
+};
+
+}  // namespace
+
+TEST(ReplayReaderTest, ReadsBackWhatTheRecorderWrites)
+{
+    const struct {
+        int humans, computers;
+        unsigned int seed;
+    } matches[] = {{1, 3, 11}, {2, 2, 4294967295u}, {0, 4, 0}, {4, 0, 3}};
+    for (const auto& m : matches) {
+        const ScriptedMatch match = playScriptedMatch(m.humans, m.computers, m.seed, 2500);
+        const std::string text = match.replay.toText();
+        const ReplayReading read = readText(text);
+        ASSERT_EQ(read.error, "") << m.humans << " humans, seed " << m.seed;
+        EXPECT_EQ(read.replay.toText(), text);
+        EXPECT_EQ(read.replay.getSeed(), m.seed);
+        EXPECT_EQ(read.replay.getCombatants(), m.humans + m.computers);
+        EXPECT_EQ(read.replay.getTurns(), 2500);
+    }
+}
+
+TEST(ReplayReaderTest, AcceptsLinesEndedTheOtherWay)
+{
+    const ReplayReading read = readText(
+        "fusefight-replay 1\r\nseed 7\r\nhumans 1\r\ncomputers classic\r\n5 n\r\ncheck turns 5 scores 0 0\r\n");
+    ASSERT_EQ(read.error, "");
+    EXPECT_EQ(read.replay.getTurns(), 5);
+}
+
+TEST(ReplayReaderTest, RefusesNamingTheLineAndWhatIsWrong)
+{
+    const std::string body = "10 n\n1 e*\ngame 11 winner 2\n4 -\n";
+    const std::string check = "check turns 15 scores 0 5 0\n";
+    const struct {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {"", "match.replay: empty, not a replay"},
+        {"hello\n", "match.replay:1: not a replay: the first line should be 'fusefight-replay 1'"},
+        {"\x89PNG\r\n\x1a\n", "match.replay:1: not a replay: the first line should be 'fusefight-replay 1'"},
+        {"fusefight-replay 2\n", "match.replay:1: replay format version 2, this build reads version 1 only"},
+        {"fusefight-replay one\n", "match.replay:1: not a replay: the first line should be 'fusefight-replay 1'"},
+        {"fusefight-replay 1\nhumans 1\n", "match.replay:2: expected the seed line, found 'humans'"},
+        {"fusefight-replay 1\nseed 4294967296\n", "match.replay:2: the seed should be a whole number from 0 to 4294967295"},
+        {"fusefight-replay 1\nseed -7\n", "match.replay:2: the seed should be a whole number from 0 to 4294967295"},
+        {"fusefight-replay 1\nseed 07\n", "match.replay:2: the seed should be a whole number from 0 to 4294967295"},
+        {"fusefight-replay 1\nseed 7\nhumans 5\n", "match.replay:3: the number of humans should be a whole number from 0 to 4"},
+        {"fusefight-replay 1\nseed 7\nhumans 1\ncomputers classic wizard\n", "match.replay:4: unknown computer level 'wizard' (this build knows classic)"},
+        {"fusefight-replay 1\nseed 7\nhumans 1\ncomputers\n", "match.replay:4: a match seats 2 to 4 combatants, this one 1"},
+        {"fusefight-replay 1\nseed 7\nhumans 2\ncomputers classic classic classic\n", "match.replay:4: a match seats 2 to 4 combatants, this one 5"},
+        {header + "0 n\n", "match.replay:5: a run lasts a whole number from 1 to 1000000000 turns, not '0'"},
+        {header + "1000000000 n\n1 n\n", "match.replay:6: more than 1000000000 turns in all"},
+        {header + "3 n e\n", "match.replay:5: expected 1 command(s), one per human, found 2"},
+        {header + "3 up\n", "match.replay:5: 'up' is not a command (n, ne, e, se, s, sw, w, nw or -, then * for a bomb)"},
+        {header + "3  n\n", "match.replay:5: stray space"},
+        {header + "3 n\n\n", "match.replay:6: empty line"},
+        {header + "3 n\x01\n", "match.replay:5: unexpected byte 0x01 in column 4"},
+        {header + "3 n\nbonus 4\n", "match.replay:6: expected a run of turns, a game line or the check line, found 'bonus'"},
+        {header + "10 n\ngame 9 winner 2\n", "match.replay:6: game over at turn 9, but the runs before it end at turn 10"},
+        {header + "10 n\ngame 10 winner 2\ngame 10 winner 3\n", "match.replay:7: a second game over at turn 10 with no turn played between"},
+        {header + "10 n\ngame 10 winner 4\n", "match.replay:6: the winner should be none or a whole number from 1 to 3"},
+        {header + "10 n\ngame 10\n", "match.replay:6: a game line reads 'game TURN winner ID|none'"},
+        {header + body + "check turns 14 scores 0 5 0\n", "match.replay:9: the check line counts 14 turns, but the runs add up to 15"},
+        {header + body + "check turns 15 scores 0 0 5\n", "match.replay:9: the check line's scores 0 0 5 do not follow from the games recorded (0 5 0)"},
+        {header + body + "check turns 15 scores 0 5\n", "match.replay:9: the check line reads 'check turns N scores' and 3 scores"},
+        {header + body, "match.replay:8: the replay stops here, before its check line"},
+        {header + body + "check turns 15 scores 0 5 0", "match.replay:9: the last line is cut short (no end of line)"},
+        {header + body + check + "1 n\n", "match.replay:10: text after the check line"},
+        {header + std::string(300, '1') + " n\n", "match.replay:5: line longer than 256 characters"},
+    };
+    for (const auto& c : cases) {
+        const ReplayReading read = readText(c.text);
+        EXPECT_EQ(read.error, c.error) << c.text;
+        EXPECT_EQ(read.replay.getTurns(), 0) << "a refused replay plays nothing";
+    }
+    ASSERT_EQ(readText(header + body + check).error, "") << "the base of the cases above must be sound";
+}
+
+TEST(ReplayReaderTest, TooMuchIsRefusedWithoutBeingHeld)
+{
+    ScratchFolder folder;
+    // A gigabyte that takes no room on the disk: refused before it is read.
+    const std::string huge = folder.file("huge.replay");
+    std::ofstream(huge).close();
+    std::filesystem::resize_file(huge, 1ull << 30);
+    EXPECT_EQ(ReplayReader::readFile(huge).error, huge + ": 1073741824 bytes, more than a replay can hold (4194304)");
+
+    // From a stream the size is not known ahead: it is read up to the limit.
+    std::string endless = header;
+    while (endless.size() <= Replay::maxBytes) endless += "1 n\n";
+    EXPECT_EQ(readText(endless).error, "match.replay: more than 4194304 bytes, more than a replay can hold");
+
+    const std::string missing = folder.file("missing.replay");
+    EXPECT_EQ(ReplayReader::readFile(missing).error, missing + ": cannot be opened (No such file or directory)");
+    EXPECT_EQ(ReplayReader::readFile(folder.file("")).error, folder.file("") + ": a folder, not a replay");
+}
