@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <utility>
 
 #include "MatchSetup.h"
@@ -53,9 +54,15 @@ MatchRecorder::MatchRecorder(const Board& board, std::vector<std::string> comput
 {
     computerLevels.resize(computerSeats(board), MatchSetup::computerLevels().front());
     replay = Replay(board.getSeed(), board.getNumberOfPlayers(), std::move(computerLevels));
+    // A match closed before its first turn ends on the board it began with.
+    replay.setFinalBoard(boardDigest(board));
 }
 
-void MatchRecorder::recordTurn(const std::vector<Command>& commands) { replay.addTurn(commands); }
+void MatchRecorder::recordTurn(const std::vector<Command>& commands, const Board& board)
+{
+    replay.addTurn(commands);
+    replay.setFinalBoard(boardDigest(board));
+}
 
 void MatchRecorder::recordGameOver(int survivor) { replay.addGameOver(survivor); }
 
@@ -80,3 +87,14 @@ std::string MatchRecorder::save(const std::string& path, const std::vector<int>&
 }
 
 const Replay& MatchRecorder::getReplay() const { return replay; }
+
+std::string MatchRecorder::destinationProblem(const std::string& path)
+{
+    std::error_code failure;
+    if (std::filesystem::is_directory(path, failure)) return path + " is a folder";
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    const std::string folder = parent.empty() ? std::string(".") : parent.string();
+    if (!std::filesystem::is_directory(folder, failure)) return "there is no folder " + folder + " to write " + path + " in";
+    if (::access(folder.c_str(), W_OK) != 0) return systemError("write in", folder);
+    return {};
+}

@@ -18,8 +18,9 @@ public:
     // stops short.
     MatchRecorder(const Board& board, std::vector<std::string> computerLevels);
 
-    // The commands handed over before a turn, recorded once that turn is played.
-    void recordTurn(const std::vector<Command>& commands);
+    // The commands handed over before a turn, recorded once that turn is
+    // played, with the board it left (the check line holds the last one's).
+    void recordTurn(const std::vector<Command>& commands, const Board& board);
     // The game ended: survivor is what Board::endGame() said.
     void recordGameOver(int survivor);
 
@@ -30,6 +31,11 @@ public:
     std::string save(const std::string& path, const std::vector<int>& scores);
 
     const Replay& getReplay() const;
+
+    // Why a replay could not be saved at path, found before the match is
+    // played rather than after: no such folder, or one that cannot be written.
+    // Empty when nothing stands in the way.
+    static std::string destinationProblem(const std::string& path);
 
 private:
     Replay replay;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Board.h"
 #include "Command.h"
 
 // A game ended after the given turn of the match (counted from 1).
@@ -44,6 +45,8 @@ public:
     void addGameOver(int survivor);
     // The match's scores after the last turn, for the check line.
     void setFinalScores(const std::vector<int>& scores);
+    // boardDigest() of the board as the last turn left it, for the check line.
+    void setFinalBoard(const std::string& digest);
 
     unsigned int getSeed() const;
     int getHumans() const;
@@ -55,6 +58,7 @@ public:
     std::vector<Command> getRunCommands(int run) const;
     const std::vector<GameOver>& getGamesOver() const;
     const std::vector<int>& getFinalScores() const;
+    const std::string& getFinalBoard() const;
 
     // The whole file, check line included.
     std::string toText() const;
@@ -70,7 +74,17 @@ private:
     long long turns = 0;
     std::vector<GameOver> gamesOver;
     std::vector<int> finalScores;
+    std::string finalBoard;
 };
+
+// Everything on the board that a turn can change (the grid, the clock and the
+// falling walls, each combatant's place, life and power-ups, bombs, fire and
+// power-ups lying), boiled down to 16 hexadecimal digits. Two matches whose
+// last boards have the same digest ended the same way. Part of the format:
+// what goes in and in which order never changes.
+std::string boardDigest(const Board& board);
+// Whether text has the form of a digest.
+bool isBoardDigest(const std::string& text);
 
 // A command as one short word: the compass direction ("n" is up the arena,
 // "-" is standing still) with "*" after it when a bomb is laid.

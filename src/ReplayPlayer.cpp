@@ -25,7 +25,7 @@ ReplayPlayer::ReplayPlayer(Replay recorded)
       board(replay.getHumans(), static_cast<int>(replay.getComputerLevels().size()), replay.getSeed()),
       scores(replay.getCombatants())
 {
-    if (replay.getTurns() == 0) checkFinalScores();
+    if (replay.getTurns() == 0) checkTheEnd(boardDigest(board));
 }
 
 void ReplayPlayer::playTurn()
@@ -42,8 +42,11 @@ void ReplayPlayer::playTurn()
     turnsPlayed++;
     gameTurns++;
     if (board.getTimer() == 0) gameInSuddenDeath = true;
+    const bool last = turnsPlayed == replay.getTurns();
+    // Taken before a game this turn ended makes way for a new arena.
+    const std::string lastBoard = last ? boardDigest(board) : std::string();
     checkGameEnd();
-    if (divergence.empty() && turnsPlayed == replay.getTurns()) checkFinalScores();
+    if (divergence.empty() && last) checkTheEnd(lastBoard);
 }
 
 bool ReplayPlayer::isFinished() const { return !divergence.empty() || turnsPlayed == replay.getTurns(); }
@@ -93,11 +96,14 @@ void ReplayPlayer::closeGame(int survivor)
     board.generateNewGame();
 }
 
-void ReplayPlayer::checkFinalScores()
+void ReplayPlayer::checkTheEnd(const std::string& lastBoard)
 {
     if (scores.get() != replay.getFinalScores()) {
         diverge("the match ends with scores " + scoresText(scores.get()) + ", the check line has " +
                 scoresText(replay.getFinalScores()));
+    } else if (lastBoard != replay.getFinalBoard()) {
+        diverge("the last turn leaves another board than the recording's (digest " + lastBoard +
+                ", the check line has " + replay.getFinalBoard() + ")");
     }
 }
 

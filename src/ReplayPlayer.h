@@ -29,7 +29,8 @@ public:
     // turn of the rules; when that turn ends a game, the game is checked
     // against the recording, scored, and a new arena laid at once, so the
     // board never shows a game that is over. After the last turn the scores
-    // are checked against the check line. Does nothing once finished.
+    // and the board are checked against the check line. Does nothing once
+    // finished.
     void playTurn();
 
     // Every turn played, or the playback diverged.
@@ -50,7 +51,7 @@ public:
 private:
     void closeGame(int survivor);
     void checkGameEnd();
-    void checkFinalScores();
+    void checkTheEnd(const std::string& lastBoard);
     void diverge(const std::string& what);
 
     Replay replay;

@@ -291,8 +291,10 @@ std::string ReplayReader::readGameLine(const std::vector<std::string>& words)
 std::string ReplayReader::readCheckLine(const std::vector<std::string>& words)
 {
     const std::size_t combatants = static_cast<std::size_t>(replay.getCombatants());
-    if (words.size() != 4 + combatants || words[1] != "turns" || words[3] != "scores") {
-        return "the check line reads 'check turns N scores' and " + std::to_string(combatants) + " scores";
+    if (words.size() != 6 + combatants || words[1] != "turns" || words[3] != "scores" ||
+        words[4 + combatants] != "board") {
+        return "the check line reads 'check turns N scores', " + std::to_string(combatants) +
+               " scores, 'board' and the board's digest";
     }
     long long turns = 0;
     if (!readNumber(words[2], 0, Replay::maxTurns, turns)) {
@@ -303,7 +305,7 @@ std::string ReplayReader::readCheckLine(const std::vector<std::string>& words)
                std::to_string(replay.getTurns());
     }
     std::vector<int> scores;
-    for (std::size_t k = 4; k < words.size(); k++) {
+    for (std::size_t k = 4; k < 4 + combatants; k++) {
         long long score = 0;
         if (!readNumber(words[k], 0, std::numeric_limits<int>::max(), score)) {
             return "a score should be " + numberRange(0, std::numeric_limits<int>::max());
@@ -316,7 +318,10 @@ std::string ReplayReader::readCheckLine(const std::vector<std::string>& words)
         return "the check line's scores " + joined(scores) + " do not follow from the games recorded (" +
                joined(fromGames.get()) + ")";
     }
+    const std::string& digest = words.back();
+    if (!isBoardDigest(digest)) return "the board's digest should be 16 digits from 0-9 and a-f, not " + quoted(digest);
     replay.setFinalScores(scores);
+    replay.setFinalBoard(digest);
     checked = true;
     return {};
 }

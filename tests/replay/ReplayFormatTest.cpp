@@ -53,6 +53,7 @@ TEST(ReplayFormatTest, RepeatedTurnsShareARunThatAGameEndCuts)
     replay.addTurn({{1, -1, false}, still, east});
     replay.addGameOver(-1);
     replay.setFinalScores({0, 0, 5});
+    replay.setFinalBoard("0123456789abcdef");
     EXPECT_EQ(replay.toText(),
               "fusefight-replay 1\n"
               "seed 4294967295\n"
@@ -65,7 +66,7 @@ TEST(ReplayFormatTest, RepeatedTurnsShareARunThatAGameEndCuts)
               "1 e -\n"
               "2 se -\n"
               "game 7 winner none\n"
-              "check turns 7 scores 0 0 5\n");
+              "check turns 7 scores 0 0 5 board 0123456789abcdef\n");
     EXPECT_EQ(replay.getTurns(), 7);
     EXPECT_EQ(replay.getRunCount(), 5);
 }
@@ -75,6 +76,7 @@ TEST(ReplayFormatTest, AMatchOfComputersAloneHasRunsWithoutCommands)
     Replay replay(0, 0, {"classic", "classic"});
     for (int turn = 0; turn < 3; turn++) replay.addTurn({});
     replay.setFinalScores({0, 0});
-    EXPECT_EQ(replay.toText(),
-              "fusefight-replay 1\nseed 0\nhumans 0\ncomputers classic classic\n3\ncheck turns 3 scores 0 0\n");
+    replay.setFinalBoard("fedcba9876543210");
+    EXPECT_EQ(replay.toText(), "fusefight-replay 1\nseed 0\nhumans 0\ncomputers classic classic\n3\n"
+                               "check turns 3 scores 0 0 board fedcba9876543210\n");
 }

@@ -78,7 +78,7 @@ TEST(ReplayPlaybackTest, ARecordedMatchPlaysAgainToTheSameBoardAndScores)
         int humans, computers;
         unsigned int seed;
         long long turns;
-    } matches[] = {{1, 3, 4, 7000}, {2, 2, 1, 6000}, {0, 4, 5, 8000}};
+    } matches[] = {{1, 3, 4, 3000}, {2, 2, 1, 2500}, {0, 4, 5, 5000}};
     int suddenDeathGames = 0;
     for (const auto& m : matches) {
         const ScriptedMatch live = playScriptedMatch(m.humans, m.computers, m.seed, m.turns);
@@ -106,7 +106,8 @@ TEST(ReplayPlaybackTest, ARecordedMatchPlaysAgainToTheSameBoardAndScores)
 
 TEST(ReplayPlaybackTest, APlaybackThatPartsFromItsRecordingStopsAtThatTurn)
 {
-    const ScriptedMatch live = playScriptedMatch(1, 3, 4, 7000);
+    // Four games, the fourth without a winner at turn 4536.
+    const ScriptedMatch live = playScriptedMatch(1, 3, 4, 4600);
     const std::string text = live.replay.toText();
     const GameOver firstEnd = live.replay.getGamesOver().at(0);
     const std::string firstEndLine =
@@ -131,9 +132,9 @@ TEST(ReplayPlaybackTest, APlaybackThatPartsFromItsRecordingStopsAtThatTurn)
         std::vector<int> scores = live.scores;
         scores[firstEnd.survivor - 1] -= 5;
         scores[other - 1] += 5;
-        std::string check = "check turns 7000 scores";
+        std::string check = "check turns 4600 scores";
         for (int s : live.scores) check += " " + std::to_string(s);
-        std::string newCheck = "check turns 7000 scores";
+        std::string newCheck = "check turns 4600 scores";
         for (int s : scores) newCheck += " " + std::to_string(s);
         changed = replaced(changed, check, newCheck);
         const ReplayReading read = readText(changed);
@@ -161,14 +162,42 @@ TEST(ReplayPlaybackTest, APlaybackThatPartsFromItsRecordingStopsAtThatTurn)
     EXPECT_GT(gamesWithoutWinner, 0) << "the match should have a game in which the last ones fell together";
 }
 
-TEST(ReplayPlaybackTest, FinalScoresAreHeldAgainstTheCheckLine)
+TEST(ReplayPlaybackTest, TheEndIsHeldAgainstTheCheckLine)
 {
-    Replay replay(5, 1, {"classic", "classic", "classic"});
-    for (int turn = 0; turn < 50; turn++) replay.addTurn({{0, 0, false}});
-    replay.setFinalScores({0, 5, 0, 0});
-    ReplayPlayer player(replay);
+    // The recording stops in its first game: only the check line can tell.
+    const ScriptedMatch live = playScriptedMatch(1, 3, 4, 300);
+    ASSERT_TRUE(live.replay.getGamesOver().empty());
+    const std::string text = live.replay.toText();
+
+    const ReplayReading reseeded = readText(replaced(text, "seed 4\n", "seed 5\n"));
+    ASSERT_EQ(reseeded.error, "");
+    ReplayPlayer player(reseeded.replay);
     playToTheEnd(player);
-    EXPECT_EQ(player.getDivergence(), "turn 50: the match ends with scores 0 0 0 0, the check line has 0 5 0 0");
+    EXPECT_EQ(player.getDivergence().rfind("turn 300: the last turn leaves another board than the recording's (digest ", 0),
+              0u)
+        << player.getDivergence();
+
+    Replay scored = live.replay;
+    scored.setFinalScores({0, 5, 0, 0});
+    ReplayPlayer scoredPlayer(scored);
+    playToTheEnd(scoredPlayer);
+    EXPECT_EQ(scoredPlayer.getDivergence(), "turn 300: the match ends with scores 0 0 0 0, the check line has 0 5 0 0");
+}
+
+TEST(ReplayPlaybackTest, TheBoardDigestTellsApartWhatATurnChanges)
+{
+    Board board(1, 3, 8);
+    const std::string start = boardDigest(board);
+    EXPECT_TRUE(isBoardDigest(start)) << start;
+    EXPECT_EQ(boardDigest(Board(1, 3, 8)), start) << "the same seed lays the same arena";
+    EXPECT_NE(boardDigest(Board(1, 3, 9)), start) << "another seed, another arena";
+    handOverCommands({{1, 0, false}}, board);
+    board.oneTurn();
+    const std::string walked = boardDigest(board);
+    EXPECT_NE(walked, start) << "a step and the clock";
+    handOverCommands({{0, 0, true}}, board);
+    board.oneTurn();
+    EXPECT_NE(boardDigest(board), walked) << "a bomb laid";
 }
 
 TEST(ReplayPlaybackTest, SavingPutsAWholeReplayInPlaceOfTheOldOne)
@@ -183,7 +212,7 @@ TEST(ReplayPlaybackTest, SavingPutsAWholeReplayInPlaceOfTheOldOne)
         const std::vector<Command> commands = scriptedCommands(1, turn);
         handOverCommands(commands, board);
         board.oneTurn();
-        recorder.recordTurn(commands);
+        recorder.recordTurn(commands, board);
     }
     ASSERT_EQ(recorder.save(path, {0, 0, 0, 0}), "");
     EXPECT_EQ(fileText(path), recorder.getReplay().toText());

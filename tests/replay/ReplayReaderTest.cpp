@@ -61,7 +61,8 @@ TEST(ReplayReaderTest, ReadsBackWhatTheRecorderWrites)
 TEST(ReplayReaderTest, AcceptsLinesEndedTheOtherWay)
 {
     const ReplayReading read = readText(
-        "fusefight-replay 1\r\nseed 7\r\nhumans 1\r\ncomputers classic\r\n5 n\r\ncheck turns 5 scores 0 0\r\n");
+        "fusefight-replay 1\r\nseed 7\r\nhumans 1\r\ncomputers classic\r\n5 n\r\n"
+        "check turns 5 scores 0 0 board 0123456789abcdef\r\n");
     ASSERT_EQ(read.error, "");
     EXPECT_EQ(read.replay.getTurns(), 5);
 }
@@ -69,7 +70,8 @@ TEST(ReplayReaderTest, AcceptsLinesEndedTheOtherWay)
 TEST(ReplayReaderTest, RefusesNamingTheLineAndWhatIsWrong)
 {
     const std::string body = "10 n\n1 e*\ngame 11 winner 2\n4 -\n";
-    const std::string check = "check turns 15 scores 0 5 0\n";
+    const std::string board = " board 0123456789abcdef\n";
+    const std::string check = "check turns 15 scores 0 5 0" + board;
     const struct {
         std::string text;
         std::string error;
@@ -99,11 +101,14 @@ TEST(ReplayReaderTest, RefusesNamingTheLineAndWhatIsWrong)
         {header + "10 n\ngame 10 winner 2\ngame 10 winner 3\n", "match.replay:7: a second game over at turn 10 with no turn played between"},
         {header + "10 n\ngame 10 winner 4\n", "match.replay:6: the winner should be none or a whole number from 1 to 3"},
         {header + "10 n\ngame 10\n", "match.replay:6: a game line reads 'game TURN winner ID|none'"},
-        {header + body + "check turns 14 scores 0 5 0\n", "match.replay:9: the check line counts 14 turns, but the runs add up to 15"},
-        {header + body + "check turns 15 scores 0 0 5\n", "match.replay:9: the check line's scores 0 0 5 do not follow from the games recorded (0 5 0)"},
-        {header + body + "check turns 15 scores 0 5\n", "match.replay:9: the check line reads 'check turns N scores' and 3 scores"},
+        {header + body + "check turns 14 scores 0 5 0" + board, "match.replay:9: the check line counts 14 turns, but the runs add up to 15"},
+        {header + body + "check turns 15 scores 0 0 5" + board, "match.replay:9: the check line's scores 0 0 5 do not follow from the games recorded (0 5 0)"},
+        {header + body + "check turns 15 scores 0 5" + board, "match.replay:9: the check line reads 'check turns N scores', 3 scores, 'board' and the board's digest"},
+        {header + body + "check turns 15 scores 0 5 0\n", "match.replay:9: the check line reads 'check turns N scores', 3 scores, 'board' and the board's digest"},
+        {header + body + "check turns 15 scores 0 5 0 board 0123456789ABCDEF\n", "match.replay:9: the board's digest should be 16 digits from 0-9 and a-f, not '0123456789ABCDEF'"},
+        {header + body + "check turns 15 scores 0 5 0 board 12345\n", "match.replay:9: the board's digest should be 16 digits from 0-9 and a-f, not '12345'"},
         {header + body, "match.replay:8: the replay stops here, before its check line"},
-        {header + body + "check turns 15 scores 0 5 0", "match.replay:9: the last line is cut short (no end of line)"},
+        {header + body + "check turns 15 scores 0 5 0 board 0123456789abcdef", "match.replay:9: the last line is cut short (no end of line)"},
         {header + body + check + "1 n\n", "match.replay:10: text after the check line"},
         {header + std::string(300, '1') + " n\n", "match.replay:5: line longer than 256 characters"},
     };

@@ -59,7 +59,7 @@ ScriptedMatch playScriptedMatch(int humans, int computers, unsigned int seed, lo
         const std::vector<Command> commands = scriptedCommands(humans, turn);
         handOverCommands(commands, board);
         board.oneTurn();
-        recorder.recordTurn(commands);
+        recorder.recordTurn(commands, board);
     }
     // The loop ends after the last turn, scoring a game that turn ended.
     if (board.endGame() != 0) {

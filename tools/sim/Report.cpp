@@ -121,7 +121,7 @@ std::string replaySummaryText(const ReplayPlayer& player)
     for (const ReplayedGame& game : player.getGames()) noWinner += game.survivor < 0;
     out += format("  no winner              games %4d\n", noWinner);
     out += "  check line: " + format("%lld turns, scores ", replay.getTurns()) +
-           numberList(replay.getFinalScores(), " ") + "\n";
+           numberList(replay.getFinalScores(), " ") + ", board " + replay.getFinalBoard() + "\n";
     return out;
 }
 
