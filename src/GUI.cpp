@@ -21,6 +21,8 @@ constexpr int arenaSize = 600;
 constexpr int arenaTop = windowHeight - arenaSize;
 constexpr int titleFontSize = 40;
 constexpr int textFontSize = 15;
+// Panel texts kept made: every clock value and a good many scores.
+constexpr std::size_t panelTextsKept = 128;
 // Room around the pace readout's text.
 constexpr int paceMargin = 3;
 const char* const fontPath = "sans.ttf";
@@ -192,6 +194,7 @@ GUI::~GUI()
     playerTextures.clear();
     arenaTexture.reset();
     paceTexture.reset();
+    panelTexts.clear();
     // The renderer takes the fixed textures and the icons with it.
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
@@ -577,13 +580,21 @@ void GUI::displayExplosions(std::vector<Explosion> explosions)
     }
 }
 
-GUI::TexturePtr GUI::renderText(const std::string& text, int& texW, int& texH) const
+SDL_Texture* GUI::panelText(const std::string& text, int& texW, int& texH)
 {
-    const SurfacePtr surfaceText(TTF_RenderText_Solid(font, text.c_str(), colorText));
-    if (!surfaceText) return nullptr;
-    TexturePtr textureText(SDL_CreateTextureFromSurface(renderer, surfaceText.get()));
-    if (textureText) SDL_QueryTexture(textureText.get(), nullptr, nullptr, &texW, &texH);
-    return textureText;
+    auto known = panelTexts.find(text);
+    if (known == panelTexts.end()) {
+        // Scores only grow: an old value is dropped now and then rather than
+        // kept for the whole match.
+        if (panelTexts.size() >= panelTextsKept) panelTexts.clear();
+        const SurfacePtr surfaceText(TTF_RenderText_Solid(font, text.c_str(), colorText));
+        if (!surfaceText) return nullptr;
+        TexturePtr textureText(SDL_CreateTextureFromSurface(renderer, surfaceText.get()));
+        if (!textureText) return nullptr;
+        known = panelTexts.emplace(text, std::move(textureText)).first;
+    }
+    SDL_QueryTexture(known->second.get(), nullptr, nullptr, &texW, &texH);
+    return known->second.get();
 }
 
 void GUI::setPaceReadout(double turnsPerSecond, double frameMilliseconds)
@@ -622,10 +633,10 @@ void GUI::displayScores(int timer)
     int texW = 0;
     int texH = 0;
     // The board counts turns; at 50 turns a second the clock shows seconds.
-    const TexturePtr clock = renderText(std::to_string(timer / turnsPerClockTick), texW, texH);
-    if (clock) {
+    SDL_Texture* const clock = panelText(std::to_string(timer / turnsPerClockTick), texW, texH);
+    if (clock != nullptr) {
         const SDL_Rect dstrect = {windowWidth / 2 - texW / 2, 25, texW, texH};
-        SDL_RenderCopy(renderer, clock.get(), nullptr, &dstrect);
+        SDL_RenderCopy(renderer, clock, nullptr, &dstrect);
     }
 
     int iconW = 0;
@@ -633,10 +644,10 @@ void GUI::displayScores(int timer)
     for (unsigned int i = 0; i < scores.size(); i++) {
         // Four columns across the window, each starting a tile and a half in.
         const double column = (i * windowWidth) / 4 + 1.5 * ratioWidth;
-        const TexturePtr score = renderText(std::to_string(scores[i]), texW, texH);
-        if (score) {
+        SDL_Texture* const score = panelText(std::to_string(scores[i]), texW, texH);
+        if (score != nullptr) {
             const SDL_Rect dstrect = {static_cast<int>(column), 62, texW, texH};
-            SDL_RenderCopy(renderer, score.get(), nullptr, &dstrect);
+            SDL_RenderCopy(renderer, score, nullptr, &dstrect);
         }
         // Drawn after the score at twice its size: where they meet, the icon
         // covers the text.

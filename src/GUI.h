@@ -107,9 +107,10 @@ private:
     SDL_Texture* animationTexture(const std::string& path);
     // Places rect on the 40 x 40 square of the tile (x, y).
     void placeOnTile(int x, int y);
-    // Text in the panel font and colour made into a texture; its size in
-    // pixels goes to texW and texH. Null when nothing could be rendered.
-    TexturePtr renderText(const std::string& text, int& texW, int& texH) const;
+    // Text in the panel font and colour made into a texture, made once and
+    // kept, since the clock and the scores seldom change; its size in pixels
+    // goes to texW and texH. Null when nothing could be rendered.
+    SDL_Texture* panelText(const std::string& text, int& texW, int& texH);
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -164,6 +165,8 @@ private:
     bool paceShown = false;
     std::string paceText;
     TexturePtr paceTexture;
+    // The panel's texts as made, by what they say.
+    std::map<std::string, TexturePtr> panelTexts;
 };
 
 #endif

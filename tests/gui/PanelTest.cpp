@@ -95,7 +95,7 @@ TEST_F(PanelTest, ClockShowsTurnsOverFiftyCentredNearTheTop)
     const struct {
         int timer;
         const char* shown;
-    } cases[] = {{3000, "60"}, {99, "1"}, {50, "1"}, {49, "0"}, {0, "0"}, {2049, "40"}};
+    } cases[] = {{3000, "60"}, {99, "1"}, {50, "1"}, {49, "0"}, {0, "0"}, {2049, "40"}, {3000, "60"}};
     for (const auto& c : cases) {
         const Frame frame = draw(gui, emptyBoard(c.timer));
         const TextMask clock(c.shown);
