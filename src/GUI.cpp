@@ -21,8 +21,6 @@ constexpr int arenaSize = 600;
 constexpr int arenaTop = windowHeight - arenaSize;
 constexpr int titleFontSize = 40;
 constexpr int textFontSize = 15;
-// Panel texts kept made: every clock value and a good many scores.
-constexpr std::size_t panelTextsKept = 128;
 // Room around the pace readout's text.
 constexpr int paceMargin = 3;
 const char* const fontPath = "sans.ttf";
@@ -194,7 +192,8 @@ GUI::~GUI()
     playerTextures.clear();
     arenaTexture.reset();
     paceTexture.reset();
-    panelTexts.clear();
+    clockText.texture.reset();
+    for (PanelText& score : scoreTexts) score.texture.reset();
     // The renderer takes the fixed textures and the icons with it.
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
@@ -580,21 +579,17 @@ void GUI::displayExplosions(std::vector<Explosion> explosions)
     }
 }
 
-SDL_Texture* GUI::panelText(const std::string& text, int& texW, int& texH)
+SDL_Texture* GUI::panelText(PanelText& shown, const std::string& text, int& texW, int& texH)
 {
-    auto known = panelTexts.find(text);
-    if (known == panelTexts.end()) {
-        // Scores only grow: an old value is dropped now and then rather than
-        // kept for the whole match.
-        if (panelTexts.size() >= panelTextsKept) panelTexts.clear();
+    if (!shown.texture || shown.text != text) {
+        shown.texture.reset();
+        shown.text = text;
         const SurfacePtr surfaceText(TTF_RenderText_Solid(font, text.c_str(), colorText));
-        if (!surfaceText) return nullptr;
-        TexturePtr textureText(SDL_CreateTextureFromSurface(renderer, surfaceText.get()));
-        if (!textureText) return nullptr;
-        known = panelTexts.emplace(text, std::move(textureText)).first;
+        if (surfaceText) shown.texture.reset(SDL_CreateTextureFromSurface(renderer, surfaceText.get()));
+        if (!shown.texture) return nullptr;
     }
-    SDL_QueryTexture(known->second.get(), nullptr, nullptr, &texW, &texH);
-    return known->second.get();
+    SDL_QueryTexture(shown.texture.get(), nullptr, nullptr, &texW, &texH);
+    return shown.texture.get();
 }
 
 void GUI::setPaceReadout(double turnsPerSecond, double frameMilliseconds)
@@ -633,7 +628,7 @@ void GUI::displayScores(int timer)
     int texW = 0;
     int texH = 0;
     // The board counts turns; at 50 turns a second the clock shows seconds.
-    SDL_Texture* const clock = panelText(std::to_string(timer / turnsPerClockTick), texW, texH);
+    SDL_Texture* const clock = panelText(clockText, std::to_string(timer / turnsPerClockTick), texW, texH);
     if (clock != nullptr) {
         const SDL_Rect dstrect = {windowWidth / 2 - texW / 2, 25, texW, texH};
         SDL_RenderCopy(renderer, clock, nullptr, &dstrect);
@@ -644,7 +639,8 @@ void GUI::displayScores(int timer)
     for (unsigned int i = 0; i < scores.size(); i++) {
         // Four columns across the window, each starting a tile and a half in.
         const double column = (i * windowWidth) / 4 + 1.5 * ratioWidth;
-        SDL_Texture* const score = panelText(std::to_string(scores[i]), texW, texH);
+        SDL_Texture* const score =
+            i < iconCount ? panelText(scoreTexts[i], std::to_string(scores[i]), texW, texH) : nullptr;
         if (score != nullptr) {
             const SDL_Rect dstrect = {static_cast<int>(column), 62, texW, texH};
             SDL_RenderCopy(renderer, score, nullptr, &dstrect);

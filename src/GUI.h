@@ -107,10 +107,16 @@ private:
     SDL_Texture* animationTexture(const std::string& path);
     // Places rect on the 40 x 40 square of the tile (x, y).
     void placeOnTile(int x, int y);
-    // Text in the panel font and colour made into a texture, made once and
-    // kept, since the clock and the scores seldom change; its size in pixels
-    // goes to texW and texH. Null when nothing could be rendered.
-    SDL_Texture* panelText(const std::string& text, int& texW, int& texH);
+    // One line of the panel and the texture it was last made into.
+    struct PanelText {
+        std::string text;
+        TexturePtr texture;
+    };
+    // Text in the panel font and colour as a texture, made again only when
+    // the text differs from what `shown` last showed: the clock changes once
+    // a second and the scores once a game. Its size in pixels goes to texW
+    // and texH. Null when nothing could be rendered.
+    SDL_Texture* panelText(PanelText& shown, const std::string& text, int& texW, int& texH);
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -165,8 +171,9 @@ private:
     bool paceShown = false;
     std::string paceText;
     TexturePtr paceTexture;
-    // The panel's texts as made, by what they say.
-    std::map<std::string, TexturePtr> panelTexts;
+    // The panel's clock and scores as last made.
+    PanelText clockText;
+    PanelText scoreTexts[4];
 };
 
 #endif
