@@ -9,11 +9,16 @@ find_package(SDL2_ttf REQUIRED CONFIG)
 
 add_library(fusefight_gui STATIC src/GUI.cpp src/Controls.cpp src/KeyBindings.cpp src/PauseScreen.cpp
   src/MatchLoop.cpp
-  src/ConfigFolder.cpp)
+  src/ConfigFolder.cpp src/AssetFiles.cpp)
 target_include_directories(fusefight_gui PUBLIC src)
 target_link_libraries(fusefight_gui
-  PUBLIC fusefight_core SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf
+  PUBLIC fusefight_core fusefight_files SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf
   PRIVATE fusefight_warnings)
+# An installed game finds its data folder from its own folder, whatever the
+# prefix it was installed or moved to.
+file(RELATIVE_PATH data_from_program ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/fusefight)
+set_source_files_properties(src/AssetFiles.cpp PROPERTIES
+  COMPILE_DEFINITIONS "FUSEFIGHT_DATA_FROM_PROGRAM=\"${data_from_program}\"")
 
 add_executable(fusefight src/main.cpp)
 target_link_libraries(fusefight PRIVATE fusefight_gui fusefight_pace fusefight_warnings)

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <iostream>
 
+#include "AssetList.h"
+
 namespace {
 
 constexpr int windowWidth = 600;
@@ -23,7 +25,6 @@ constexpr int titleFontSize = 40;
 constexpr int textFontSize = 15;
 // Room around the pace readout's text.
 constexpr int paceMargin = 3;
-const char* const fontPath = "sans.ttf";
 // Grey behind the arena's edges and the whole score panel.
 constexpr Uint8 backgroundGrey = 75;
 // One walk cycle: frames 0..14 show a combatant's first step, 15..30 its second.
@@ -31,15 +32,7 @@ constexpr int lastAnimationFrame = 30;
 constexpr int lastFirstStepFrame = 14;
 // Turns per second of the clock at one turn every 20 ms.
 constexpr int turnsPerClockTick = 50;
-constexpr int iconCount = 4;
-
-// Load order of the fixed images; all are read before any is checked.
-constexpr int fixedImageCount = 13;
-const char* const fixedImagePaths[fixedImageCount] = {
-    "img/case.png",          "img/murcassable.jpg",   "img/murblinde.jpg",       "img/bombe.png",
-    "img/straightexplosion.png", "img/sideexplosion.png", "img/centerexplosion.png", "img/bombDown.png",
-    "img/bombUp.png",        "img/rangeUp.png",       "img/rangeDown.png",       "img/speedDown.png",
-    "img/speedUp.png"};
+constexpr int iconCount = AssetList::combatantCount;
 // The bomb stands for the game on the window's title bar and task bar.
 constexpr int iconImage = 3;
 
@@ -139,17 +132,19 @@ GUI::GUI()
     // Nothing in the game is done with the mouse.
     SDL_ShowCursor(SDL_DISABLE);
 
-    font = TTF_OpenFont(fontPath, fontSize);
+    const std::string fontPath = assetFiles.find(AssetList::fontFile);
+    if (!fontPath.empty()) font = TTF_OpenFont(fontPath.c_str(), fontSize);
     if (font == nullptr) stopOnError("Error encountered while loading the font : ");
-    titleFont = TTF_OpenFont(fontPath, titleFontSize);
-    textFont = TTF_OpenFont(fontPath, textFontSize);
+    titleFont = TTF_OpenFont(fontPath.c_str(), titleFontSize);
+    textFont = TTF_OpenFont(fontPath.c_str(), textFontSize);
     if (titleFont == nullptr || textFont == nullptr) stopOnError("Error encountered while loading the font : ");
     colorText = {255, 255, 255, 255};
 
     // Every image is tried before any is checked, so the message names the
     // last one missing.
+    constexpr int fixedImageCount = AssetList::fixedImageCount;
     SDL_Surface* images[fixedImageCount];
-    for (int i = 0; i < fixedImageCount; i++) images[i] = IMG_Load(fixedImagePaths[i]);
+    for (int i = 0; i < fixedImageCount; i++) images[i] = assetFiles.loadImage(AssetList::fixedImages[i]);
     for (SDL_Surface* image : images) {
         if (image == nullptr) stopOnError("Error encountered while loading images : ");
     }
@@ -170,8 +165,7 @@ GUI::GUI()
     }
 
     for (int i = 0; i < iconCount; i++) {
-        const std::string iconPath = "img/personnages/joueur" + std::to_string(i + 1) + ".png";
-        const SurfacePtr icon(IMG_Load(iconPath.c_str()));
+        const SurfacePtr icon(assetFiles.loadImage(AssetList::iconPath(i + 1)));
         if (!icon) stopOnError("Error encountered while loading images : ");
         playersIcon[i] = SDL_CreateTextureFromSurface(renderer, icon.get());
         if (playersIcon[i] == nullptr) stopOnError("Error encountered while loading images : ");
@@ -514,10 +508,8 @@ void GUI::displayPlayers(std::vector<Character*> players)
         if (player->isDead()) continue;
         int animationPlayerIndex = 0;
         if (player->isMoving()) animationPlayerIndex = animationIndex <= lastFirstStepFrame ? 1 : 2;
-        const std::string id = std::to_string(player->GetplayerId());
-        const std::string playerAnimationPath = "img/personnages/p" + id + "/p" + id +
-                                                player->GetdirectionString() +
-                                                std::to_string(animationPlayerIndex) + ".png";
+        const std::string playerAnimationPath =
+            AssetList::walkFramePath(player->GetplayerId(), player->GetdirectionString(), animationPlayerIndex);
         SDL_Texture* playerTexture = animationTexture(playerAnimationPath);
         // The sprite stands on the left edge of its position and rises one
         // and a half tiles above it, so its feet sit inside the tile.
@@ -531,7 +523,7 @@ SDL_Texture* GUI::animationTexture(const std::string& path)
 {
     const auto known = playerTextures.find(path);
     if (known != playerTextures.end()) return known->second.get();
-    const SurfacePtr playerSurface(IMG_Load(path.c_str()));
+    const SurfacePtr playerSurface(assetFiles.loadImage(path));
     if (!playerSurface) stopOnError("Error while loading player animation : ");
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer, playerSurface.get()));
     if (!texture) stopOnError("Error while loading player animation : ");

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "AssetFiles.h"
 #include "Board.h"
 #include "Command.h"
 #include "Controls.h"
@@ -174,6 +175,8 @@ private:
     // The panel's clock and scores as last made.
     PanelText clockText;
     PanelText scoreTexts[4];
+    // The run directory first, then the installed data folder.
+    AssetFiles assetFiles = AssetFiles::standardFolders();
 };
 
 #endif

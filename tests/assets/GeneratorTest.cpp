@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "AssetList.h"
 #include "Pictures.h"
 
 namespace {
@@ -53,8 +54,10 @@ TEST_F(FreshRun, TwoRunsWriteByteForByteTheSameFilesAsTheBuild) {
     ASSERT_EQ(runGenerator(quoted(scratch / "first")), 0);
     ASSERT_EQ(runGenerator(quoted(scratch / "second")), 0);
     const std::vector<std::string> first = filesUnder(scratch / "first");
-    // Thirteen fixed pictures, four icons and nine walk frames for each of the four combatants.
-    ASSERT_EQ(first.size(), 13u + 4u + 4u * 9u);
+    // Exactly the pictures the game reads, no more and no fewer.
+    std::vector<std::string> expected = AssetList::everyImage();
+    std::sort(expected.begin(), expected.end());
+    ASSERT_EQ(first, expected);
     ASSERT_EQ(first, filesUnder(scratch / "second"));
     for (const std::string& file : first) {
         const std::vector<std::uint8_t> bytes = readBytes((scratch / "first" / file).string());

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "AssetList.h"
 #include "Pictures.h"
 
 namespace {
@@ -36,31 +37,44 @@ struct Expected {
     unsigned clear;
 };
 
-const char* const walkFrames[] = {"bas0", "bas1", "bas2", "haut1", "haut2", "droite1", "droite2", "gauche1", "gauche2"};
-
-std::string framePath(int playerId, const std::string& frame) {
-    const std::string id = std::to_string(playerId);
-    return "img/personnages/p" + id + "/p" + id + frame + ".png";
-}
+// How each fixed picture must cover its square.
+struct Cover {
+    const char* path;
+    bool opaque;
+    unsigned clear;
+};
 
 std::vector<Expected> everyPictureTheGameReads() {
-    std::vector<Expected> files = {
-        {"img/case.png", 40, 40, Format::png, true, none},
-        {"img/murcassable.jpg", 40, 40, Format::jpeg, true, none},
-        {"img/murblinde.jpg", 40, 40, Format::jpeg, true, none},
-        {"img/bombe.png", 40, 40, Format::png, false, all},
-        {"img/sideexplosion.png", 40, 40, Format::png, false, top | bottom},
-        {"img/straightexplosion.png", 40, 40, Format::png, false, left | right},
-        {"img/centerexplosion.png", 40, 40, Format::png, false, corners},
+    const Cover fixed[] = {
+        {AssetList::floorImage, true, none},
+        {AssetList::breakableWallImage, true, none},
+        {AssetList::unbreakableWallImage, true, none},
+        {AssetList::bombImage, false, all},
+        {AssetList::sideFlameImage, false, top | bottom},
+        {AssetList::straightFlameImage, false, left | right},
+        {AssetList::centreFlameImage, false, corners},
+        {AssetList::speedUpImage, false, none},
+        {AssetList::speedDownImage, false, none},
+        {AssetList::rangeUpImage, false, none},
+        {AssetList::rangeDownImage, false, none},
+        {AssetList::bombUpImage, false, none},
+        {AssetList::bombDownImage, false, none},
     };
-    for (const char* item : {"speedUp", "speedDown", "rangeUp", "rangeDown", "bombUp", "bombDown"}) {
-        files.push_back({std::string("img/") + item + ".png", 40, 40, Format::png, false, none});
+    const AssetList::PictureSize tile = AssetList::tileImageSize;
+    const AssetList::PictureSize icon = AssetList::iconImageSize;
+    const AssetList::PictureSize body = AssetList::combatantImageSize;
+    std::vector<Expected> files;
+    for (const Cover& cover : fixed) {
+        const std::string path = cover.path;
+        const Format format = path.substr(path.size() - 4) == ".jpg" ? Format::jpeg : Format::png;
+        files.push_back({path, tile.width, tile.height, format, cover.opaque, cover.clear});
     }
-    for (int playerId = 1; playerId <= 4; ++playerId) {
-        files.push_back({"img/personnages/joueur" + std::to_string(playerId) + ".png", 16, 16, Format::png, false, none});
-        for (const char* frame : walkFrames) {
+    for (int playerId = 1; playerId <= AssetList::combatantCount; ++playerId) {
+        files.push_back({AssetList::iconPath(playerId), icon.width, icon.height, Format::png, false, none});
+        for (const AssetList::Pose& pose : AssetList::poses) {
             // The feet and their shadow may touch the bottom edge; the other three sides show the floor.
-            files.push_back({framePath(playerId, frame), 33, 52, Format::png, false, top | left | right});
+            files.push_back({AssetList::walkFramePath(playerId, pose.direction, pose.step), body.width, body.height, Format::png, false,
+                             top | left | right});
         }
     }
     return files;
@@ -128,7 +142,7 @@ std::string testNameOf(const testing::TestParamInfo<Expected>& picture) {
 INSTANTIATE_TEST_SUITE_P(RunDirectory, EachPicture, testing::ValuesIn(everyPictureTheGameReads()), testNameOf);
 
 TEST(RunDirectory, HoldsTheDejaVuSansFontAsSansTtf) {
-    const std::vector<std::uint8_t> copied = readBytes(runDir + "/sans.ttf");
+    const std::vector<std::uint8_t> copied = readBytes(runDir + "/" + AssetList::fontFile);
     ASSERT_TRUE(startsWith(copied, {0x00, 0x01, 0x00, 0x00})) << "sans.ttf is missing or not a TrueType font";
     EXPECT_EQ(copied, readBytes(FUSEFIGHT_FONT));
 }
@@ -273,8 +287,8 @@ TEST(Combatants, AreToldApartByColourAndEachIconMatchesItsCombatant) {
     std::vector<double> bodies;
     std::vector<double> icons;
     for (int playerId = 1; playerId <= 4; ++playerId) {
-        bodies.push_back(dominantHue(loadPicture(runDir + "/" + framePath(playerId, "bas0"))));
-        icons.push_back(dominantHue(loadPicture(runDir + "/img/personnages/joueur" + std::to_string(playerId) + ".png")));
+        bodies.push_back(dominantHue(loadPicture(runDir + "/" + AssetList::walkFramePath(playerId, "bas", 0))));
+        icons.push_back(dominantHue(loadPicture(runDir + "/" + AssetList::iconPath(playerId))));
     }
     for (std::size_t i = 0; i < 4; ++i) {
         for (std::size_t j = 0; j < 4; ++j) {

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "AssetList.h"
+
 namespace TestArt {
 
 namespace {
@@ -33,26 +35,11 @@ SDL_Color paletteColor(int index)
 
 std::vector<Image> makeImages()
 {
-    const char* const fixed[] = {"case.png",      "murcassable.jpg", "murblinde.jpg", "bombe.png",
-                                 "straightexplosion.png", "sideexplosion.png", "centerexplosion.png",
-                                 "bombDown.png",  "bombUp.png",      "rangeUp.png",   "rangeDown.png",
-                                 "speedDown.png", "speedUp.png"};
     std::vector<Image> all;
-    for (const char* file : fixed) {
-        const std::string f = file;
-        all.push_back({"img/" + f, f.substr(0, f.find('.')), SDL_Color{}});
-    }
-    for (int id = 1; id <= 4; id++) {
-        const std::string icon = "joueur" + std::to_string(id);
-        all.push_back({"img/personnages/" + icon + ".png", icon, SDL_Color{}});
-    }
-    const char* const walks[] = {"bas0",   "bas1",    "bas2",   "haut1", "haut2",
-                                 "gauche1", "gauche2", "droite1", "droite2"};
-    for (int id = 1; id <= 4; id++) {
-        const std::string p = "p" + std::to_string(id);
-        for (const char* walk : walks) {
-            all.push_back({"img/personnages/" + p + "/" + p + walk + ".png", p + walk, SDL_Color{}});
-        }
+    // Named after the file: "case", "joueur2", "p3haut1".
+    for (const std::string& path : AssetList::everyImage()) {
+        const std::string file = path.substr(path.rfind('/') + 1);
+        all.push_back({path, file.substr(0, file.find('.')), SDL_Color{}});
     }
     for (std::size_t i = 0; i < all.size(); i++) all[i].color = paletteColor(static_cast<int>(i));
     return all;
@@ -108,7 +95,7 @@ bool writeAll(const std::string& dir)
 {
     namespace fs = std::filesystem;
     std::error_code error;
-    fs::copy_file(fontSource, fs::path(dir) / "sans.ttf", fs::copy_options::overwrite_existing, error);
+    fs::copy_file(fontSource, fs::path(dir) / AssetList::fontFile, fs::copy_options::overwrite_existing, error);
     if (error) {
         std::cerr << "cannot copy " << fontSource << ": " << error.message() << std::endl;
         return false;

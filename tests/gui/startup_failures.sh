@@ -10,9 +10,16 @@ work=$3
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}
 failed=0
 
-# expect_failure WHAT MESSAGE NAMED FILE...: with FILE... removed from a full
-# run directory the program must write one line starting with MESSAGE and
-# naming NAMED, and end with status 1.
+# Ways to spoil a file of the run directory.
+remove() { rm "$1"; }
+# A PNG whose header claims 30000 x 30000 pixels: decoding it would take
+# gigabytes.
+oversize() { printf '\x00\x00\x75\x30\x00\x00\x75\x30' | dd of="$1" bs=1 seek=16 conv=notrunc status=none; }
+scribble() { echo "no picture here" >"$1"; }
+
+# [damage=HOW] expect_failure WHAT MESSAGE NAMED FILE...: with FILE... spoilt
+# (removed unless told otherwise) in a full run directory the program must
+# write one line starting with MESSAGE and naming NAMED, and end with status 1.
 expect_failure() {
     local what=$1 message=$2 named=$3
     shift 3
@@ -20,7 +27,7 @@ expect_failure() {
     rm -rf "$run" && mkdir -p "$run"
     "$tool" art "$run" || { echo "FAIL $what: cannot write the test art"; failed=1; return; }
     local file
-    for file in "$@"; do rm "$run/$file" || { failed=1; return; }; done
+    for file in "$@"; do "${damage:-remove}" "$run/$file" || { failed=1; return; }; done
     local out status
     # A guard against a program that never stops, not a time limit.
     out=$(cd "$run" && timeout 120 "$game" 2>"$work/stderr.txt")
@@ -37,13 +44,19 @@ expect_failure() {
 }
 
 images="Error encountered while loading images : "
-expect_failure "a missing wall image" "$images" "img/murblinde.jpg" img/murblinde.jpg
+expect_failure "a missing wall image" "$images" "img/murblinde.jpg: looked in the current directory $work/run" \
+    img/murblinde.jpg
 # Every fixed image is read before any is checked: the last missing one is named.
 expect_failure "two missing images" "$images" "img/rangeDown.png" img/case.png img/rangeDown.png
 expect_failure "a missing icon" "$images" "img/personnages/joueur3.png" img/personnages/joueur3.png
 # Everyone stands in the first frame, so the standing image is needed at once.
 expect_failure "a missing combatant image" "Error while loading player animation : " \
     "img/personnages/p3/p3bas0.png" img/personnages/p3/p3bas0.png
+damage=oversize expect_failure "a picture too large to draw" "$images" \
+    "img/bombe.png is 30000 x 30000 pixels" img/bombe.png
+damage=scribble expect_failure "a wall that is no picture" "$images" "img/murcassable.jpg" img/murcassable.jpg
+damage=scribble expect_failure "a combatant image that is no picture" "Error while loading player animation : " \
+    "img/personnages/p2/p2bas0.png" img/personnages/p2/p2bas0.png
 expect_failure "a missing font" "Error encountered while loading the font : " "sans.ttf" sans.ttf
 
 # expect_refusal WHAT FIRST_LINE ARGS...: the program must refuse ARGS with

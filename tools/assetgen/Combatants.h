@@ -1,15 +1,16 @@
 // Combatants.h -- the four combatants' walk frames and their score-panel icons.
 #pragma once
 
+#include "AssetList.h"
 #include "Canvas.h"
 
 namespace assetgen {
 
 // The size at which the game shows a combatant, so the frames are never scaled.
-constexpr int combatantWidth = 33;
-constexpr int combatantHeight = 52;
-constexpr int iconSize = 16;
-constexpr int combatantCount = 4;
+constexpr int combatantWidth = AssetList::combatantImageSize.width;
+constexpr int combatantHeight = AssetList::combatantImageSize.height;
+constexpr int iconSize = AssetList::iconImageSize.width;
+constexpr int combatantCount = AssetList::combatantCount;
 
 enum class Facing { down, up, right, left };
 

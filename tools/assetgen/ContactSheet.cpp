@@ -97,27 +97,27 @@ private:
 Canvas drawScene(const std::vector<Asset>& assets) {
     static const char* const rows[] = {"#########", "#..|...c#", "#.#|#.#.#", "#--+--c.#", "#.#|#.#.#", "#c.|.c.c#", "#########"};
     Canvas scene(9 * tileSize, 7 * tileSize);
-    const auto stampAt = [&scene, &assets](const char* path, int left, int top) { scene.stamp(findImage(assets, path), left, top); };
+    const auto stampAt = [&scene, &assets](const std::string& path, int left, int top) { scene.stamp(findImage(assets, path), left, top); };
     for (int row = 0; row < 7; ++row) {
         for (int column = 0; column < 9; ++column) {
             const char mark = rows[row][column];
-            stampAt(mark == '#' ? "img/murblinde.jpg" : (mark == 'c' ? "img/murcassable.jpg" : "img/case.png"), column * tileSize,
+            stampAt(mark == '#' ? AssetList::unbreakableWallImage : (mark == 'c' ? AssetList::breakableWallImage : AssetList::floorImage), column * tileSize,
                     row * tileSize);
         }
     }
-    stampAt("img/speedUp.png", 80, 200);
-    stampAt("img/rangeUp.png", 280, 80);
+    stampAt(AssetList::speedUpImage, 80, 200);
+    stampAt(AssetList::rangeUpImage, 280, 80);
     // Combatants stand flush with the left of their tile and rise 20 pixels above it.
-    stampAt("img/personnages/p1/p1bas0.png", 200, 20);
-    stampAt("img/personnages/p2/p2gauche1.png", 286, 140);
-    stampAt("img/personnages/p3/p3haut2.png", 40, 48);
-    stampAt("img/personnages/p4/p4droite2.png", 172, 180);
-    stampAt("img/bombe.png", 240, 40);
+    stampAt(AssetList::walkFramePath(1, "bas", 0), 200, 20);
+    stampAt(AssetList::walkFramePath(2, "gauche", 1), 286, 140);
+    stampAt(AssetList::walkFramePath(3, "haut", 2), 40, 48);
+    stampAt(AssetList::walkFramePath(4, "droite", 2), 172, 180);
+    stampAt(AssetList::bombImage, 240, 40);
     for (int row = 0; row < 7; ++row) {
         for (int column = 0; column < 9; ++column) {
             const char mark = rows[row][column];
             if (mark == '-' || mark == '|' || mark == '+') {
-                stampAt(mark == '-' ? "img/sideexplosion.png" : (mark == '|' ? "img/straightexplosion.png" : "img/centerexplosion.png"),
+                stampAt(mark == '-' ? AssetList::sideFlameImage : (mark == '|' ? AssetList::straightFlameImage : AssetList::centreFlameImage),
                         column * tileSize, row * tileSize);
             }
         }
@@ -158,13 +158,13 @@ Canvas composeSheet(const std::vector<Asset>& assets, std::vector<Label>& labels
     sheet.clear(backdrop);
     Layout layout(sheet, labels);
     layout.heading("Arena tiles, bomb and flames (x3)");
-    for (const char* path : {"img/case.png", "img/murcassable.jpg", "img/murblinde.jpg", "img/bombe.png", "img/sideexplosion.png",
-                             "img/straightexplosion.png", "img/centerexplosion.png"}) {
+    for (const char* path : {AssetList::floorImage, AssetList::breakableWallImage, AssetList::unbreakableWallImage, AssetList::bombImage, AssetList::sideFlameImage,
+                             AssetList::straightFlameImage, AssetList::centreFlameImage}) {
         layout.place(findImage(assets, path), fileName(path));
     }
     layout.heading("Power-ups (x3)");
-    for (const char* path : {"img/speedUp.png", "img/speedDown.png", "img/rangeUp.png", "img/rangeDown.png", "img/bombUp.png",
-                             "img/bombDown.png"}) {
+    for (const char* path : {AssetList::speedUpImage, AssetList::speedDownImage, AssetList::rangeUpImage, AssetList::rangeDownImage, AssetList::bombUpImage,
+                             AssetList::bombDownImage}) {
         layout.place(findImage(assets, path), fileName(path));
     }
     for (int playerId = 1; playerId <= combatantCount; ++playerId) {

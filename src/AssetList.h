@@ -1,0 +1,75 @@
+// AssetList.h -- every file the game reads at run time, named by its path under
+// a data folder, with the size its pictures are drawn at: the one list the
+// window, the art generator, the tests and the install share.
+#ifndef FUSEFIGHT_ASSET_LIST_H
+#define FUSEFIGHT_ASSET_LIST_H
+
+#include <string>
+#include <vector>
+
+namespace AssetList {
+
+struct PictureSize {
+    int width;
+    int height;
+};
+
+// The panel's font, at the top of a data folder.
+constexpr const char* fontFile = "sans.ttf";
+// Every picture lies under this folder of a data folder.
+constexpr const char* imageFolder = "img";
+
+// The arena's pieces: tiles, the bomb, the flames and the power-ups.
+constexpr const char* floorImage = "img/case.png";
+// The walls have no transparent parts, so they are kept as JPEG.
+constexpr const char* breakableWallImage = "img/murcassable.jpg";
+constexpr const char* unbreakableWallImage = "img/murblinde.jpg";
+constexpr const char* bombImage = "img/bombe.png";
+constexpr const char* straightFlameImage = "img/straightexplosion.png";
+constexpr const char* sideFlameImage = "img/sideexplosion.png";
+constexpr const char* centreFlameImage = "img/centerexplosion.png";
+constexpr const char* bombDownImage = "img/bombDown.png";
+constexpr const char* bombUpImage = "img/bombUp.png";
+constexpr const char* rangeUpImage = "img/rangeUp.png";
+constexpr const char* rangeDownImage = "img/rangeDown.png";
+constexpr const char* speedDownImage = "img/speedDown.png";
+constexpr const char* speedUpImage = "img/speedUp.png";
+
+// The fixed pictures in the order the window loads them at start-up.
+constexpr int fixedImageCount = 13;
+constexpr const char* fixedImages[fixedImageCount] = {
+    floorImage,     breakableWallImage, unbreakableWallImage, bombImage,      straightFlameImage,
+    sideFlameImage, centreFlameImage,   bombDownImage,        bombUpImage,    rangeUpImage,
+    rangeDownImage, speedDownImage,     speedUpImage};
+constexpr PictureSize tileImageSize = {40, 40};
+
+// Combatants 1 to 4 each have a walking set and a score-panel icon.
+constexpr int combatantCount = 4;
+constexpr PictureSize combatantImageSize = {33, 52};
+constexpr PictureSize iconImageSize = {16, 16};
+
+// One picture of a walking set: a direction word and a step, 0 for standing.
+struct Pose {
+    const char* direction;
+    int step;
+};
+constexpr int poseCount = 9;
+constexpr Pose poses[poseCount] = {{"bas", 0},    {"bas", 1},    {"bas", 2},      {"haut", 1},     {"haut", 2},
+                                   {"droite", 1}, {"droite", 2}, {"gauche", 1}, {"gauche", 2}};
+
+// A picture wider or taller than this is no picture of the game's: refused
+// before it is decoded, since a huge one would exhaust the memory.
+constexpr int largestImageSide = 4096;
+
+// "img/personnages/joueur3.png" for combatant 3.
+std::string iconPath(int playerId);
+// "img/personnages/p2/p2droite1.png" for combatant 2 walking right, first step.
+std::string walkFramePath(int playerId, const std::string& direction, int step);
+// Every picture: the fixed ones, then each combatant's walking set, then the icons.
+std::vector<std::string> everyImage();
+// Every picture and the font.
+std::vector<std::string> everyFile();
+
+}  // namespace AssetList
+
+#endif
