@@ -7,6 +7,7 @@ FUSEFIGHT_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core
   googletest libgtest-dev libbenchmark-dev
   libx11-dev xvfb xauth xdotool imagemagick
+  desktop-file-utils appstream
 )
 
 # Installs whatever is missing when run as root; otherwise names the exact

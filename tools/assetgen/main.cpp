@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "AppIcon.h"
 #include "Catalogue.h"
 #include "ContactSheet.h"
 #include "ImageFiles.h"
@@ -17,7 +18,8 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: fusefight-assets RUN_DIR\n"
-                 "       fusefight-assets --contact-sheet OUT.png FONT.ttf\n");
+                 "       fusefight-assets --contact-sheet OUT.png FONT.ttf\n"
+                 "       fusefight-assets --icons ICON_DIR NAME\n");
     return 2;
 }
 
@@ -30,6 +32,18 @@ int writeRunDirectory(const std::string& runDir) {
     for (const assetgen::Asset& asset : assetgen::drawAllAssets()) {
         if (!assetgen::writeAsset(asset, runDir)) {
             return fail(asset.path.c_str());
+        }
+    }
+    return 0;
+}
+
+// The desktop's icon theme layout: ICON_DIR/<size>x<size>/apps/NAME.png.
+int writeIcons(const std::string& iconDir, const std::string& name) {
+    for (const int size : assetgen::appIconSizes) {
+        const std::string side = std::to_string(size);
+        const std::string file = iconDir + "/" + side + "x" + side + "/apps/" + name + ".png";
+        if (!assetgen::writeAsset({file, assetgen::FileFormat::png, assetgen::drawAppIcon(size)}, "/")) {
+            return fail(file.c_str());
         }
     }
     return 0;
@@ -55,6 +69,8 @@ int main(int argc, char* argv[]) {
     int status = 0;
     if (argc == 2 && argv[1][0] != '-') {
         status = writeRunDirectory(argv[1]);
+    } else if (argc == 4 && std::strcmp(argv[1], "--icons") == 0) {
+        status = writeIcons(argv[2], argv[3]);
     } else if (argc == 4 && std::strcmp(argv[1], "--contact-sheet") == 0) {
         status = writeSheet(argv[2], argv[3]);
     } else {
