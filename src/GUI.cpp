@@ -131,6 +131,7 @@ GUI::GUI()
     SDL_SetRenderDrawColor(renderer, backgroundGrey, backgroundGrey, backgroundGrey, SDL_ALPHA_OPAQUE);
     // Nothing in the game is done with the mouse.
     SDL_ShowCursor(SDL_DISABLE);
+    showWindow();
 
     const std::string fontPath = assetFiles.find(AssetList::fontFile);
     if (!fontPath.empty()) font = TTF_OpenFont(fontPath.c_str(), fontSize);
@@ -203,16 +204,10 @@ void GUI::openWindow()
 {
     int width = windowWidth;
     int height = windowHeight;
-    SDL_Rect usable = {0, 0, windowWidth, windowHeight};
-    const bool knowsScreen = SDL_GetDisplayUsableBounds(0, &usable) == 0;
-    const auto fitInto = [&](int roomWidth, int roomHeight) {
-        const double scale = std::min({1.0, static_cast<double>(roomWidth) / windowWidth,
-                                       static_cast<double>(roomHeight) / windowHeight});
-        width = static_cast<int>(std::lround(windowWidth * scale));
-        height = static_cast<int>(std::lround(windowHeight * scale));
-    };
-    if (knowsScreen) fitInto(usable.w, usable.h);
-    const Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
+    fitToScreen(0, 0, width, height);
+    // Hidden until its renderer is made: an OpenGL renderer may have to make
+    // the window anew, and the player sees one window appear, not two.
+    const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
     window = SDL_CreateWindow("Fusefight", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
                               flags | SDL_WINDOW_OPENGL);
     // Without OpenGL the window still opens, for SDL's software renderer.
@@ -221,13 +216,29 @@ void GUI::openWindow()
                                   flags);
     }
     if (window == nullptr) stopOnError("Error encountered while creating the window : ");
-    // The title bar is known only once the window is there; it must fit too.
+}
+
+void GUI::showWindow()
+{
+    SDL_ShowWindow(window);
+    // The title bar is known only once the window is shown; it must fit too.
     int top = 0, left = 0, bottom = 0, right = 0;
-    if (knowsScreen && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 &&
-        (width + left + right > usable.w || height + top + bottom > usable.h)) {
-        fitInto(usable.w - left - right, usable.h - top - bottom);
-        SDL_SetWindowSize(window, width, height);
-    }
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    const int shownWidth = width, shownHeight = height;
+    fitToScreen(left + right, top + bottom, width, height);
+    if (width < shownWidth || height < shownHeight) SDL_SetWindowSize(window, width, height);
+}
+
+void GUI::fitToScreen(int borderWidth, int borderHeight, int& width, int& height) const
+{
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
+    const double scale = std::min({1.0, static_cast<double>(usable.w - borderWidth) / windowWidth,
+                                   static_cast<double>(usable.h - borderHeight) / windowHeight});
+    width = static_cast<int>(std::lround(windowWidth * scale));
+    height = static_cast<int>(std::lround(windowHeight * scale));
 }
 
 void GUI::displayGame(Board board)

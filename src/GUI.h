@@ -99,9 +99,14 @@ private:
     void pause();
     void resume();
     void toggleFullScreen();
-    // Opens the window as large as the design where the screen allows,
-    // smaller and scaled where it does not.
+    // Opens the window, hidden, as large as the design where the screen
+    // allows, smaller and scaled where it does not.
     void openWindow();
+    // Shows it, made smaller if its title bar would push it off the screen.
+    void showWindow();
+    // The size of the picture that fits the screen's usable area beside the
+    // given borders; left as it is when the screen is unknown.
+    void fitToScreen(int borderWidth, int borderHeight, int& width, int& height) const;
 
     // The combatant image at path, read from disk the first time it is
     // needed and kept for the rest of the match.

@@ -26,7 +26,10 @@ window=
 for _ in $(seq 300); do
     window=$(xdotool search --onlyvisible --name '^Fusefight$' 2>/dev/null | head -n 1)
     [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "the game ended before its window opened: $(cat "$work/stderr.txt")"
+    if ! kill -0 "$pid" 2>/dev/null; then
+        wait "$pid"
+        fail "the game ended with status $? before its window opened: $(cat "$work/stdout.txt" "$work/stderr.txt")"
+    fi
     sleep 0.1
 done
 [ -n "$window" ] || fail "no window titled Fusefight"
@@ -52,5 +55,5 @@ read -r x y w h <<<"$("$tool" box "$work/shot.png" murblinde)"
 wait "$pid"
 status=$?
 trap - EXIT
-[ "$status" -eq 0 ] || fail "the game ended with status $status"
+[ "$status" -eq 0 ] || fail "the game ended with status $status: $(tail -n 20 "$work/stderr.txt")"
 echo "ok: the window opened at $geometry, the whole picture in it"
