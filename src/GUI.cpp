@@ -484,6 +484,8 @@ void GUI::readScores(unsigned int playerId, int score)
 
 bool GUI::isCloseRequested() const { return closeRequested; }
 
+void GUI::setTitle(const std::string& title) { SDL_SetWindowTitle(window, title.c_str()); }
+
 void GUI::placeOnTile(int x, int y)
 {
     rect.x = static_cast<int>(x * ratioWidth);

@@ -65,6 +65,9 @@ public:
     void readScores(unsigned int playerId, int score);
     // True once the window has been asked to close.
     bool isCloseRequested() const;
+    // The window's title, for a window that shows something else than a match
+    // being played.
+    void setTitle(const std::string& title);
 
 private:
     friend class GUITestAccess;

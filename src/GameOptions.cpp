@@ -8,9 +8,14 @@
 namespace {
 
 // Every option, for the line that refuses an unknown one.
-const char* const optionNames = "--humans, --ais, --level, --pace-report, --help, --version";
+const char* const optionNames = "--humans, --ais, --level, --record, --replay, --pace-report, --help, --version";
 
-bool takesValue(const std::string& name) { return name == "--humans" || name == "--ais" || name == "--level"; }
+bool takesValue(const std::string& name)
+{
+    return name == "--humans" || name == "--ais" || name == "--level" || name == "--record" || name == "--replay";
+}
+
+bool takesPath(const std::string& name) { return name == "--record" || name == "--replay"; }
 
 // A whole decimal number, every character of it, within [low, high].
 bool readWholeNumber(const std::string& text, int low, int high, int& value)
@@ -36,6 +41,7 @@ std::string levelNames()
 // What the option with a value accepts, as said in an error line.
 std::string allowedValues(const std::string& name)
 {
+    if (takesPath(name)) return "the path of a replay file";
     return name == "--level" ? "one of " + levelNames() : countRange();
 }
 
@@ -100,6 +106,9 @@ ParsedGameOptions parseGameOptions(const std::vector<std::string>& args)
             } else {
                 parsed.error = "--level wants " + allowedValues(name) + ", not '" + value + "'";
             }
+        } else if (takesPath(name)) {
+            if (value.empty()) parsed.error = name + " needs a value: " + allowedValues(name);
+            (name == "--record" ? o.recordPath : o.replayPath) = value;
         } else if (name == "--help" || name == "-h") {
             o.help = true;
         } else if (name == "--version") {
@@ -111,6 +120,12 @@ ParsedGameOptions parseGameOptions(const std::vector<std::string>& args)
         }
     }
     if (!parsed.error.empty()) return parsed;
+    // A replay brings its own seats, levels and commands.
+    if (!o.replayPath.empty() && (humansGiven || aisGiven || o.levelGiven || !o.recordPath.empty())) {
+        parsed.error = "--replay plays the match as it was recorded: --humans, --ais, --level and --record do not go "
+                       "with it";
+        return parsed;
+    }
     // People named alone leave the room the arena has to the computer, three
     // at most as in a plain start: "--humans 2" is two against two.
     if (humansGiven && !aisGiven) {
@@ -124,7 +139,8 @@ ParsedGameOptions parseGameOptions(const std::vector<std::string>& args)
 std::string gameUsage(const std::string& program)
 {
     return "usage: " + program +
-           " [--humans N] [--ais M] [--level L] [--pace-report] [--help] [--version]\n"
+           " [--humans N] [--ais M] [--level L] [--record FILE] [--pace-report] [--help] [--version]\n"
+           "       " + program + " --replay FILE\n"
            "An arena match of timed bombs, people against computer combatants.\n"
            "  --humans N   people at the controls, 0 to 4 (default 1; 0 gives a match to watch)\n"
            "  --ais M      computer combatants, 0 to 4 (default 3, or what the arena's four corners leave\n"
@@ -133,6 +149,10 @@ std::string gameUsage(const std::string& program)
            levelNames() +
            " (default " + MatchSetup::computerLevels().front() +
            ")\n"
+           "  --record F   write the match's replay to the file F when the match ends (without it,\n"
+           "               the last match is kept as last-match.replay in the game's data folder)\n"
+           "  --replay F   watch the match recorded in the replay file F at its own pace; P or Escape\n"
+           "               pauses, F plays four times as fast, Q or closing the window stops\n"
            "  --pace-report\n"
            "               when the match ends, tell its turns per second, the time each frame's work\n"
            "               took and the processor time used, on standard error\n"

@@ -18,6 +18,10 @@ struct GameOptions {
     bool version = false;
     // Tell the match's pace on standard error when it ends.
     bool paceReport = false;
+    // Where to write the match's replay; empty keeps it as the last match.
+    std::string recordPath;
+    // A replay to watch instead of playing a match; empty for none.
+    std::string replayPath;
 
     // The match to play when the player's kept choice is `kept`: the numbers
     // of combatants come from the command line if it named either of them,

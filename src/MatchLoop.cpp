@@ -1,6 +1,10 @@
 // MatchLoop.cpp -- the passes of a match, its scores and its pauses.
 #include "MatchLoop.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 Board boardFor(const MatchSetup& setup, std::optional<unsigned int> seed)
@@ -8,10 +12,19 @@ Board boardFor(const MatchSetup& setup, std::optional<unsigned int> seed)
     return seed ? Board(setup.humans, setup.ais, *seed) : Board(setup.humans, setup.ais);
 }
 
+MatchRecorder recorderFor(const Board& board, const MatchSetup& setup)
+{
+    return MatchRecorder(board, std::vector<std::string>(setup.ais, setup.level));
+}
+
 }  // namespace
 
 MatchLoop::MatchLoop(GUI& window, const MatchSetup& setup, std::optional<unsigned int> seed)
-    : gui(window), current(setup), arena(boardFor(setup, seed)), points(setup.humans + setup.ais, 0)
+    : gui(window),
+      current(setup),
+      arena(boardFor(setup, seed)),
+      points(setup.humans + setup.ais, 0),
+      recorder(recorderFor(arena, setup))
 {
     gui.setMatch(setup);
 }
@@ -40,6 +53,9 @@ void MatchLoop::playPass()
     gui.playersInput(&arena);
     over = gui.isCloseRequested();
     arena.oneTurn();
+    // The replay holds a turn exactly when the rules played one, with the
+    // commands handed over for it.
+    recorder.recordTurn(gui.lastCommands(), arena);
     if (arena.endGame() != 0) scoreAndLayOutNextGame();
 }
 
@@ -60,10 +76,21 @@ const std::vector<int>& MatchLoop::scores() const { return points; }
 
 const MatchSetup& MatchLoop::setup() const { return current; }
 
+const MatchRecorder& MatchLoop::recording() const { return recorder; }
+
+std::optional<MatchRecorder> MatchLoop::takeEndedRecording()
+{
+    std::optional<MatchRecorder> recording = std::move(ended);
+    ended.reset();
+    return recording;
+}
+
 void MatchLoop::startMatch(const MatchSetup& setup, std::optional<unsigned int> seed)
 {
     current = setup;
     arena = boardFor(setup, seed);
+    ended = std::move(recorder);
+    recorder = recorderFor(arena, setup);
     points.assign(setup.humans + setup.ais, 0);
     gui.clearScores();
     gui.setMatch(setup);
@@ -72,6 +99,7 @@ void MatchLoop::startMatch(const MatchSetup& setup, std::optional<unsigned int> 
 
 void MatchLoop::scoreAndLayOutNextGame()
 {
+    recorder.recordGameOver(arena.endGame());
     // A game in which the last two fell together scores nothing.
     if (arena.endGame() > 0) points[arena.endGame() - 1] += winnerPoints;
     // The turn that ended the game is never drawn: the next frame shows the

@@ -10,6 +10,7 @@
 
 #include "Board.h"
 #include "GUI.h"
+#include "MatchRecorder.h"
 #include "MatchSetup.h"
 
 class MatchLoop {
@@ -33,6 +34,11 @@ public:
     const Board& board() const;
     const std::vector<int>& scores() const;
     const MatchSetup& setup() const;
+    // The match being played, recorded turn by turn.
+    const MatchRecorder& recording() const;
+    // The recording of a match that a new one, started from the pause
+    // screen, has ended; handed out once.
+    std::optional<MatchRecorder> takeEndedRecording();
 
 private:
     void startMatch(const MatchSetup& setup, std::optional<unsigned int> seed);
@@ -42,6 +48,8 @@ private:
     MatchSetup current;
     Board arena;
     std::vector<int> points;
+    MatchRecorder recorder;
+    std::optional<MatchRecorder> ended;
     bool scoresDue = true;
     bool over = false;
     std::optional<MatchSetup> started;

@@ -51,24 +51,31 @@ std::string writeDurably(const std::string& path, const std::string& text)
 }  // namespace
 
 MatchRecorder::MatchRecorder(const Board& board, std::vector<std::string> computerLevels)
+    : scores(static_cast<int>(board.getPlayers().size()))
 {
     computerLevels.resize(computerSeats(board), MatchSetup::computerLevels().front());
     replay = Replay(board.getSeed(), board.getNumberOfPlayers(), std::move(computerLevels));
     // A match closed before its first turn ends on the board it began with.
     replay.setFinalBoard(boardDigest(board));
+    replay.setFinalScores(scores.get());
 }
 
 void MatchRecorder::recordTurn(const std::vector<Command>& commands, const Board& board)
 {
     replay.addTurn(commands);
     replay.setFinalBoard(boardDigest(board));
+    replay.setFinalScores(scores.get());
 }
 
-void MatchRecorder::recordGameOver(int survivor) { replay.addGameOver(survivor); }
-
-std::string MatchRecorder::save(const std::string& path, const std::vector<int>& scores)
+void MatchRecorder::recordGameOver(int survivor)
 {
-    replay.setFinalScores(scores);
+    replay.addGameOver(survivor);
+    scores.scoreGame(survivor);
+    replay.setFinalScores(scores.get());
+}
+
+std::string MatchRecorder::save(const std::string& path) const
+{
     const std::string text = replay.toText();
     if (text.size() > Replay::maxBytes) {
         return "the match is too long to keep as a replay (" + std::to_string(text.size()) + " bytes, at most " +

@@ -9,6 +9,7 @@
 
 #include "Board.h"
 #include "Command.h"
+#include "MatchScores.h"
 #include "Replay.h"
 
 class MatchRecorder {
@@ -21,14 +22,14 @@ public:
     // The commands handed over before a turn, recorded once that turn is
     // played, with the board it left (the check line holds the last one's).
     void recordTurn(const std::vector<Command>& commands, const Board& board);
-    // The game ended: survivor is what Board::endGame() said.
+    // The game ended: survivor is what Board::endGame() said. Its five
+    // points, if any, go to the check line's scores.
     void recordGameOver(int survivor);
 
-    // Closes the replay with the match's scores and writes it to path: the
-    // whole text goes to a file beside it first, flushed to the disk, and is
-    // then renamed over path in one step. Returns what went wrong, or an
-    // empty text.
-    std::string save(const std::string& path, const std::vector<int>& scores);
+    // Writes the replay so far to path: the whole text goes to a file beside
+    // it first, flushed to the disk, and is then renamed over path in one
+    // step. Returns what went wrong, or an empty text.
+    std::string save(const std::string& path) const;
 
     const Replay& getReplay() const;
 
@@ -39,6 +40,7 @@ public:
 
 private:
     Replay replay;
+    MatchScores scores;
 };
 
 #endif

@@ -146,11 +146,13 @@ std::string ReplayReader::readText(const std::string& text)
         std::string line = text.substr(start, length);
         // A file saved by an editor that ends its lines the other way.
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        // The first line of something that is no replay at all says so
+        // rather than how it ends.
+        const bool cutShort = end == std::string::npos;
+        if (cutShort && lineNumber > 1) return "the last line is cut short (no end of line)";
         std::string error = readLine(line);
         if (!error.empty()) return error;
-        // Checked after the line itself, so that the first line of something
-        // that is no replay at all says so rather than how it ends.
-        if (end == std::string::npos) return "the last line is cut short (no end of line)";
+        if (cutShort) return "the last line is cut short (no end of line)";
         start = end + 1;
     }
     if (lineNumber == 0) return "empty, not a replay";

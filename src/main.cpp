@@ -1,16 +1,22 @@
 // main.cpp -- the match: the people and computer combatants the command line
-// asks for, game after game on the same board, until the window is closed.
+// asks for, game after game on the same board, until the window is closed,
+// then kept as a replay; or a replay watched in the window.
 #include <SDL.h>
 
 #include <csignal>
 #include <ctime>
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "ConfigFolder.h"
+#include "MatchRecorder.h"
+#include "ReplayPlayer.h"
+#include "ReplayReader.h"
+#include "ReplayViewer.h"
 #include "GUI.h"
 #include "GameOptions.h"
 #include "MatchLoop.h"
@@ -22,6 +28,42 @@ namespace {
 
 // A command line the game cannot use ends it before any window opens.
 constexpr int usageStatus = 2;
+// The match was played but its replay could not go where it was asked to.
+constexpr int unsavedStatus = 1;
+// A replay that is no replay this build can play: nothing is shown.
+constexpr int badReplayStatus = 2;
+// The replay came out otherwise than recorded.
+constexpr int divergedStatus = 3;
+
+const char* const lastMatchName = "last-match.replay";
+
+std::string scoresText(const std::vector<int>& scores)
+{
+    std::string text;
+    for (int s : scores) text += (text.empty() ? "" : " ") + std::to_string(s);
+    return text;
+}
+
+// Writes a match's replay where it was asked for, or else as the last match
+// in the game's folder. One that cannot go where it was asked for goes to the
+// last match instead, so that the match is not lost.
+int keepReplay(const MatchRecorder& recording, const ConfigFolder& folder, const std::string& program,
+               const std::string& recordPath)
+{
+    if (!recordPath.empty()) {
+        const std::string error = recording.save(recordPath);
+        if (error.empty()) return 0;
+        std::cerr << program << ": the match's replay could not be written: " << error << "\n";
+    }
+    const std::string path = folder.path().empty() ? std::string() : folder.path() + lastMatchName;
+    const std::string error = path.empty() ? "the system offers no folder for it" : recording.save(path);
+    if (!error.empty()) {
+        std::cerr << program << ": the last match could not be kept: " << error << "\n";
+    } else if (!recordPath.empty()) {
+        std::cerr << program << ": it is kept as " << path << " instead\n";
+    }
+    return recordPath.empty() ? 0 : unsavedStatus;
+}
 
 // Frames between two updates of the pace readout.
 constexpr long long readoutEvery = 25;
@@ -29,7 +71,8 @@ constexpr long long readoutEvery = 25;
 // Processor time of the whole process so far, in seconds.
 double processorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
-void playMatch(const MatchSetup& setup, const ConfigFolder& folder, bool reportPace)
+int playMatch(const MatchSetup& setup, const ConfigFolder& folder, bool reportPace, const std::string& program,
+              const std::string& recordPath)
 {
     GUI gui;
     KeyBindings bindings;
@@ -52,6 +95,10 @@ void playMatch(const MatchSetup& setup, const ConfigFolder& folder, bool reportP
         match.playPass();
         // A player who starts the game from a menu gets the match they chose.
         if (const std::optional<MatchSetup> chosen = match.takeStartedMatch()) folder.keepMatch(*chosen, std::cerr);
+        // The match it ended is kept as a whole, as if the window had closed.
+        if (const std::optional<MatchRecorder> ended = match.takeEndedRecording()) {
+            keepReplay(*ended, folder, program, recordPath);
+        }
         const TurnScheduler::Clock::duration work = TurnScheduler::Clock::now() - frameStart;
         if (!match.isPaused()) {
             readout.recordFrame(frameStart, work);
@@ -64,6 +111,37 @@ void playMatch(const MatchSetup& setup, const ConfigFolder& folder, bool reportP
         scheduler.waitForNextTurn();
     }
     if (reportPace) std::cerr << pace.summary(processorSeconds()) << std::endl;
+    return keepReplay(match.recording(), folder, program, recordPath);
+}
+
+// Plays a replay in the window at its own pace, says how it came out as soon
+// as it has, and leaves its last frame up until the window is closed.
+int watchReplay(const std::string& path)
+{
+    ReplayReading read = ReplayReader::readFile(path);
+    if (!read.error.empty()) {
+        std::cerr << read.error << "\n";
+        return badReplayStatus;
+    }
+    ReplayPlayer player(std::move(read.replay));
+    GUI gui;
+    TurnScheduler::SteadyTime wallClock;
+    TurnScheduler scheduler(wallClock);
+    ReplayViewer viewer(gui, player, scheduler);
+    if (!viewer.play()) {
+        std::cout << path << ": stopped at turn " << player.getTurnsPlayed() << " of "
+                  << player.getReplay().getTurns() << std::endl;
+        return 0;
+    }
+    const bool diverged = !player.getDivergence().empty();
+    if (diverged) {
+        std::cerr << path << ": the playback parts from the recording at " << player.getDivergence() << std::endl;
+    } else {
+        std::cout << path << ": played back as recorded, " << player.getTurnsPlayed() << " turns, scores "
+                  << scoresText(player.getScores()) << std::endl;
+    }
+    viewer.holdUntilClosed();
+    return diverged ? divergedStatus : 0;
 }
 
 }  // namespace
@@ -89,8 +167,17 @@ int main(int argc, char* argv[])
     }
     // A reader of the trace that has gone away loses the trace, not the match.
     std::signal(SIGPIPE, SIG_IGN);
+    if (!parsed.options.replayPath.empty()) return watchReplay(parsed.options.replayPath);
+    const std::string& recordPath = parsed.options.recordPath;
+    if (!recordPath.empty()) {
+        // Found out now rather than once the match has been played.
+        const std::string problem = MatchRecorder::destinationProblem(recordPath);
+        if (!problem.empty()) {
+            std::cerr << program << ": --record: " << problem << "\n";
+            return usageStatus;
+        }
+    }
     const ConfigFolder folder;
     const MatchSetup kept = folder.keptMatch(std::cerr).value_or(MatchSetup());
-    playMatch(parsed.options.over(kept), folder, parsed.options.paceReport);
-    return 0;
+    return playMatch(parsed.options.over(kept), folder, parsed.options.paceReport, program, recordPath);
 }

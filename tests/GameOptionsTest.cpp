@@ -67,15 +67,35 @@ TEST(GameOptionsTest, WrongLinesAreRefusedWithOneLineNamingTheFault)
         {{"--humans", "0", "--ais", "1"}, "0 people and 1 computer combatant make 1 combatant; a match has 2 to 4"},
         {{"--humans", "3", "--ais", "3"}, "3 people and 3 computer combatants make 6 combatants; a match has 2 to 4"},
         {{"--level", "blind"}, "--level wants one of classic, not 'blind'"},
+        {{"--record"}, "--record needs a value: the path of a replay file"},
+        {{"--replay="}, "--replay needs a value: the path of a replay file"},
+        {{"--replay", "a.replay", "--humans", "2"},
+         "--replay plays the match as it was recorded: --humans, --ais, --level and --record do not go with it"},
+        {{"--level", "classic", "--replay", "a.replay"},
+         "--replay plays the match as it was recorded: --humans, --ais, --level and --record do not go with it"},
+        {{"--replay", "a.replay", "--record", "b.replay"},
+         "--replay plays the match as it was recorded: --humans, --ais, --level and --record do not go with it"},
         {{"--help=please"}, "--help takes no value, not 'please'"},
-        {{"--players", "2"}, "unknown option '--players'; the options are --humans, --ais, --level, --pace-report, --help, --version"},
-        {{"2"}, "unknown option '2'; the options are --humans, --ais, --level, --pace-report, --help, --version"},
+        {{"--players", "2"}, "unknown option '--players'; the options are --humans, --ais, --level, --record, --replay, --pace-report, --help, --version"},
+        {{"2"}, "unknown option '2'; the options are --humans, --ais, --level, --record, --replay, --pace-report, --help, --version"},
         // The first fault is the one reported.
-        {{"--bad", "--humans", "9"}, "unknown option '--bad'; the options are --humans, --ais, --level, --pace-report, --help, --version"},
+        {{"--bad", "--humans", "9"}, "unknown option '--bad'; the options are --humans, --ais, --level, --record, --replay, --pace-report, --help, --version"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parseGameOptions(c.args).error, c.error);
     }
+}
+
+TEST(GameOptionsTest, ReplayFilesAreNamedForRecordingOrWatching)
+{
+    const ParsedGameOptions record = parseGameOptions({"--humans", "2", "--record", "duel.replay"});
+    ASSERT_EQ(record.error, "");
+    EXPECT_EQ(record.options.recordPath, "duel.replay");
+    EXPECT_EQ(record.options.replayPath, "");
+    const ParsedGameOptions watch = parseGameOptions({"--replay=shared match.replay"});
+    ASSERT_EQ(watch.error, "");
+    EXPECT_EQ(watch.options.replayPath, "shared match.replay");
+    EXPECT_EQ(parseGameOptions({}).options.recordPath, "") << "the last match is kept unless a file is named";
 }
 
 TEST(GameOptionsTest, TheCommandLineWinsOverTheKeptChoice)
@@ -104,7 +124,7 @@ TEST(GameOptionsTest, UsageNamesEveryOption)
 {
     const std::string usage = gameUsage("fusefight");
     EXPECT_EQ(usage.rfind("usage: fusefight ", 0), 0u);
-    for (const char* option : {"--humans", "--ais", "--level", "--pace-report", "--help", "--version"}) {
+    for (const char* option : {"--humans", "--ais", "--level", "--record", "--replay", "--pace-report", "--help", "--version"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -214,7 +214,7 @@ TEST(ReplayPlaybackTest, SavingPutsAWholeReplayInPlaceOfTheOldOne)
         board.oneTurn();
         recorder.recordTurn(commands, board);
     }
-    ASSERT_EQ(recorder.save(path, {0, 0, 0, 0}), "");
+    ASSERT_EQ(recorder.save(path), "");
     EXPECT_EQ(fileText(path), recorder.getReplay().toText());
     EXPECT_EQ(folder.entries(), 1) << "nothing is left beside the replay";
     const ReplayReading read = ReplayReader::readFile(path);
@@ -223,7 +223,7 @@ TEST(ReplayPlaybackTest, SavingPutsAWholeReplayInPlaceOfTheOldOne)
 
     // Where nothing can be written, the old file stays as it was.
     const std::string nowhere = folder.file("no-such-folder/match.replay");
-    const std::string error = recorder.save(nowhere, {0, 0, 0, 0});
+    const std::string error = recorder.save(nowhere);
     EXPECT_NE(error.find("no-such-folder/match.replay.part"), std::string::npos) << error;
     EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
     EXPECT_EQ(fileText(path), recorder.getReplay().toText());

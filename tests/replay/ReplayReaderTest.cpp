@@ -109,6 +109,7 @@ TEST(ReplayReaderTest, RefusesNamingTheLineAndWhatIsWrong)
         {header + body + "check turns 15 scores 0 5 0 board 12345\n", "match.replay:9: the board's digest should be 16 digits from 0-9 and a-f, not '12345'"},
         {header + body, "match.replay:8: the replay stops here, before its check line"},
         {header + body + "check turns 15 scores 0 5 0 board 0123456789abcdef", "match.replay:9: the last line is cut short (no end of line)"},
+        {header + body + "check turns 15 scores 0 ", "match.replay:9: the last line is cut short (no end of line)"},
         {header + body + check + "1 n\n", "match.replay:10: text after the check line"},
         {header + std::string(300, '1') + " n\n", "match.replay:5: line longer than 256 characters"},
     };

@@ -66,9 +66,7 @@ ScriptedMatch playScriptedMatch(int humans, int computers, unsigned int seed, lo
         recorder.recordGameOver(board.endGame());
         scores.scoreGame(board.endGame());
     }
-    ScriptedMatch match{recorder.getReplay(), scores.get(), boardFingerprint(board)};
-    match.replay.setFinalScores(scores.get());
-    return match;
+    return ScriptedMatch{recorder.getReplay(), scores.get(), boardFingerprint(board)};
 }
 
 std::string boardFingerprint(const Board& board)

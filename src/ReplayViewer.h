@@ -1,0 +1,51 @@
+// ReplayViewer.h -- a recorded match shown in the game window at the pace it
+// was played. The person watching can pause it, speed it up fourfold or stop
+// it; no other key reaches the match, which is the recording's alone.
+#ifndef FUSEFIGHT_REPLAY_VIEWER_H
+#define FUSEFIGHT_REPLAY_VIEWER_H
+
+#include <SDL.h>
+
+#include <string>
+
+#include "GUI.h"
+#include "ReplayPlayer.h"
+#include "TurnScheduler.h"
+
+class ReplayViewer {
+public:
+    // Turns played per frame while fast-forwarding.
+    static constexpr int fastForwardTurns = 4;
+
+    ReplayViewer(GUI& gui, ReplayPlayer& player, TurnScheduler& scheduler);
+
+    // Shows frames until the replay is over (true) or the person stops it
+    // first (false).
+    bool play();
+    // Keeps the last frame on screen until the person closes the window.
+    void holdUntilClosed();
+
+    // One pass, as the match loop has it: the frame of the last turn, the
+    // person's keys, then the turns (none while paused), then the wait.
+    void showFrame();
+    // What a key or the window asks of the viewer; everything else is ignored.
+    void handleEvent(const SDL_Event& event);
+
+    bool isPaused() const;
+    bool isFastForward() const;
+    bool isStopRequested() const;
+
+private:
+    void drainEvents();
+    void togglePause();
+    std::string title() const;
+
+    GUI& gui;
+    ReplayPlayer& player;
+    TurnScheduler& scheduler;
+    bool fastForward = false;
+    bool stopRequested = false;
+    std::string shownTitle;
+};
+
+#endif

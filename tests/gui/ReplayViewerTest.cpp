@@ -1,0 +1,199 @@
+// ReplayViewerTest.cpp -- replays in the window: a match played with real
+// key events recorded by the match loop and played back headless to the same
+// board; a replay watched with keys pushed into SDL's queue while it plays, a
+// clock that never sleeps, and the match it shows held against the same
+// replay played headless.
+#include <string>
+#include <vector>
+
+#include "GuiFixture.h"
+#include "MatchLoop.h"
+#include "ReplayPlayer.h"
+#include "ReplayViewer.h"
+#include "ScriptedMatch.h"
+
+namespace {
+
+// Time that passes only when the scheduler sleeps: frames come as fast as
+// they are drawn.
+class InstantTime : public TurnScheduler::TimeSource {
+public:
+    TurnScheduler::Clock::time_point now() const override { return moment; }
+    void sleepUntil(TurnScheduler::Clock::time_point wanted) override
+    {
+        if (wanted > moment) moment = wanted;
+    }
+
+private:
+    TurnScheduler::Clock::time_point moment{};
+};
+
+void pushKey(SDL_Keycode sym, bool pressed)
+{
+    SDL_Event event{};
+    event.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = sym;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+void tap(SDL_Keycode sym)
+{
+    pushKey(sym, true);
+    pushKey(sym, false);
+}
+
+void pushQuit()
+{
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+// The keys of every person's slot and the laptop's bomb keys: in a replay
+// none of them may steer anyone.
+const SDL_Keycode playingKeys[] = {SDLK_LEFT, SDLK_UP,   SDLK_KP_0, SDLK_z, SDLK_d,      SDLK_SPACE,
+                                   SDLK_KP_8, SDLK_KP_6, SDLK_i,    SDLK_l, SDLK_RETURN, SDLK_RCTRL};
+
+// Two games of a person against three computer combatants: the first ends at
+// turn 914.
+constexpr long long recordedTurns = 1000;
+
+}  // namespace
+
+using ReplayViewerTest = GuiTest;
+
+TEST_F(ReplayViewerTest, AMatchPlayedWithKeysIsRecordedToPlayBackHeadlessAlike)
+{
+    GUI gui;
+    MatchSetup setup;
+    setup.humans = 2;
+    setup.ais = 2;
+    MatchLoop match(gui, setup, 20240611u);
+    // Both people walk, turn and lay bombs: the first with the arrows and
+    // keypad 0, the second with z q s d and Space.
+    const struct {
+        int pass;
+        SDL_Keycode key;
+        bool pressed;
+    } keys[] = {{2, SDLK_DOWN, true},   {30, SDLK_KP_0, true}, {31, SDLK_KP_0, false}, {40, SDLK_DOWN, false},
+                {41, SDLK_RIGHT, true}, {5, SDLK_s, true},     {25, SDLK_SPACE, true}, {26, SDLK_SPACE, false},
+                {60, SDLK_s, false},    {61, SDLK_q, true},    {90, SDLK_RIGHT, false}, {120, SDLK_KP_0, true},
+                {121, SDLK_KP_0, false}};
+    for (int pass = 0; pass < 400; pass++) {
+        for (const auto& key : keys) {
+            if (key.pass == pass) pushKey(key.key, key.pressed);
+        }
+        match.playPass();
+    }
+    const Replay& recorded = match.recording().getReplay();
+    ASSERT_EQ(recorded.getTurns(), 400);
+    ASSERT_GT(recorded.getRunCount(), 4) << "the people's keys should show in the runs";
+
+    ReplayPlayer headless(recorded);
+    while (!headless.isFinished()) headless.playTurn();
+    EXPECT_EQ(headless.getDivergence(), "");
+    EXPECT_EQ(headless.getScores(), match.scores());
+    EXPECT_EQ(boardFingerprint(headless.getBoard()), boardFingerprint(match.board()));
+}
+
+TEST_F(ReplayViewerTest, TheWindowShowsTheRecordedMatchWhateverKeysArePressed)
+{
+    const ScriptedMatch live = playScriptedMatch(1, 3, 4, recordedTurns);
+    ASSERT_FALSE(live.replay.getGamesOver().empty());
+
+    GUI gui;
+    InstantTime time;
+    TurnScheduler scheduler(time);
+    ReplayPlayer shown(live.replay);
+    ReplayViewer viewer(gui, shown, scheduler);
+    tap(SDLK_f);
+    for (int frame = 0; !shown.isFinished() && frame < recordedTurns; frame++) {
+        // Keys held and released, bombs asked for, every frame.
+        const SDL_Keycode key = playingKeys[frame % (sizeof playingKeys / sizeof playingKeys[0])];
+        pushKey(key, frame % 2 == 0);
+        viewer.showFrame();
+    }
+    ASSERT_TRUE(shown.isFinished());
+    EXPECT_EQ(shown.getDivergence(), "");
+
+    ReplayPlayer headless(live.replay);
+    while (!headless.isFinished()) headless.playTurn();
+    EXPECT_EQ(shown.getTurnsPlayed(), recordedTurns);
+    EXPECT_EQ(shown.getScores(), headless.getScores());
+    EXPECT_EQ(shown.getScores(), live.scores);
+    EXPECT_EQ(boardFingerprint(shown.getBoard()), boardFingerprint(headless.getBoard()));
+    EXPECT_EQ(boardFingerprint(shown.getBoard()), live.finalBoard);
+}
+
+TEST_F(ReplayViewerTest, PausePlaysNoTurnAndFastForwardPlaysFourAFrame)
+{
+    const ScriptedMatch live = playScriptedMatch(1, 3, 4, recordedTurns);
+    GUI gui;
+    InstantTime time;
+    TurnScheduler scheduler(time);
+    ReplayPlayer player(live.replay);
+    ReplayViewer viewer(gui, player, scheduler);
+    const struct {
+        const char* what;
+        std::vector<SDL_Keycode> taps;
+        int turnsPerFrame;
+    } steps[] = {
+        {"at its own pace", {}, 1},
+        {"P pauses", {SDLK_p}, 0},
+        {"keys of the people change nothing", {SDLK_RIGHT, SDLK_KP_0}, 0},
+        {"F while paused stays paused", {SDLK_f}, 0},
+        {"the Pause key goes on, fast", {SDLK_PAUSE}, 4},
+        {"Escape pauses as in a match", {SDLK_ESCAPE}, 0},
+        {"and goes on", {SDLK_ESCAPE}, 4},
+        {"F again: its own pace", {SDLK_f}, 1},
+        {"P and P: still playing", {SDLK_p, SDLK_p}, 1},
+    };
+    for (const auto& step : steps) {
+        for (SDL_Keycode key : step.taps) tap(key);
+        for (int frame = 0; frame < 3; frame++) {
+            const long long before = player.getTurnsPlayed();
+            viewer.showFrame();
+            EXPECT_EQ(player.getTurnsPlayed() - before, step.turnsPerFrame) << step.what << ", frame " << frame;
+        }
+    }
+    EXPECT_FALSE(viewer.isStopRequested());
+}
+
+TEST_F(ReplayViewerTest, QOrClosingTheWindowStopsIt)
+{
+    const ScriptedMatch live = playScriptedMatch(0, 2, 4, 100);
+    for (const char* how : {"Q", "close"}) {
+        GUI gui;
+        InstantTime time;
+        TurnScheduler scheduler(time);
+        ReplayPlayer player(live.replay);
+        ReplayViewer viewer(gui, player, scheduler);
+        viewer.showFrame();
+        if (std::string(how) == "close") {
+            pushQuit();
+        } else {
+            tap(SDLK_q);
+        }
+        EXPECT_FALSE(viewer.play()) << how;
+        EXPECT_EQ(player.getTurnsPlayed(), 1) << how << ": no turn after the stop";
+    }
+}
+
+TEST_F(ReplayViewerTest, TheLastFrameStaysUntilTheWindowIsClosed)
+{
+    const ScriptedMatch live = playScriptedMatch(0, 2, 4, 30);
+    GUI gui;
+    InstantTime time;
+    TurnScheduler scheduler(time);
+    ReplayPlayer player(live.replay);
+    ReplayViewer viewer(gui, player, scheduler);
+    EXPECT_TRUE(viewer.play());
+    EXPECT_EQ(player.getTurnsPlayed(), 30);
+    for (int frame = 0; frame < 5; frame++) viewer.showFrame();
+    EXPECT_EQ(player.getTurnsPlayed(), 30);
+    pushQuit();
+    viewer.holdUntilClosed();
+    EXPECT_TRUE(viewer.isStopRequested());
+}

@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# replay_end_to_end.sh -- the real program records a match played with real
+# keys on an X display; the headless simulator and the window then play it
+# back to the same turns, scores and board; keys pressed while it plays move
+# nobody; the last match is kept in the data folder when no file is named;
+# a damaged replay is refused before any window opens, and one that plays
+# otherwise than recorded says at which turn. Run it under xvfb-run.
+# Usage: replay_end_to_end.sh FUSEFIGHT FUSEFIGHT_SIM GUI_TEST_TOOL SEND_CLOSE_REQUEST RUN_DIR WORK_DIR
+set -u
+game=$(realpath "$1")
+sim=$(realpath "$2")
+tool=$(realpath "$3")
+closer=$(realpath "$4")
+real_run=$5
+work=$6
+
+command -v xdotool >/dev/null || { echo "FAIL: xdotool is missing (Debian package xdotool)"; exit 1; }
+
+rm -rf "$work" && mkdir -p "$work"
+if [ -f "$real_run/sans.ttf" ] && [ -f "$real_run/img/personnages/p4/p4droite2.png" ]; then
+    run=$real_run
+else
+    run="$work/run"
+    mkdir -p "$run"
+    "$tool" art "$run" || { echo "FAIL: cannot write the test art"; exit 1; }
+fi
+# The game's data folder, where the last match is kept, is the test's own.
+export XDG_DATA_HOME="$work/data"
+last="$XDG_DATA_HOME/fusefight/last-match.replay"
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+pid=
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null' EXIT
+
+# start NAME ARGS...: the game in the background, its output in NAME.*.txt.
+start() {
+    local name=$1
+    shift
+    (cd "$run" && exec "$game" "$@") >"$work/$name.stdout.txt" 2>"$work/$name.stderr.txt" &
+    pid=$!
+}
+
+# window TITLE_PATTERN: waits for the game's window and focuses it.
+window() {
+    local id=
+    for _ in $(seq 300); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+        [ -n "$id" ] && break
+        kill -0 "$pid" 2>/dev/null || fail "the game ended before its window opened: $(cat "$work"/*.stderr.txt)"
+        sleep 0.1
+    done
+    [ -n "$id" ] || fail "no window titled $1"
+    xdotool windowfocus --sync "$id"
+    echo "$id"
+}
+
+# finish WINDOW NAME: closes the window and returns the game's status.
+finish() {
+    "$closer" "$1" || fail "cannot send the close request"
+    for _ in $(seq 300); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "$2: the game is still running after the close request"
+    wait "$pid"
+    local status=$?
+    pid=
+    return $status
+}
+
+# 1. A match played with real keys, recorded to a named file.
+start record --record "$work/keys.replay"
+id=$(window '^Fusefight$')
+sleep 0.5
+xdotool keydown Right
+sleep 0.6
+xdotool keyup Right
+xdotool key KP_0
+xdotool keydown Down
+sleep 0.4
+xdotool keyup Down
+sleep 0.5
+finish "$id" record || fail "recording: status $? $(cat "$work/record.stderr.txt")"
+[ -s "$work/keys.replay" ] || fail "no replay written to the named file"
+[ -e "$last" ] && fail "a named file was asked for, yet the last match was kept too"
+grep -q '^[0-9][0-9]* e$' "$work/keys.replay" || fail "no walk to the right recorded: $(head -20 "$work/keys.replay")"
+grep -q '^1 [a-z-]*\*$' "$work/keys.replay" || fail "no bomb recorded: $(head -20 "$work/keys.replay")"
+check=$(tail -n 1 "$work/keys.replay")
+read -r _ _ turns _ scores <<<"$(sed 's/ board .*//' <<<"$check")"
+
+# 2. Headless, as fast as it goes.
+"$sim" --replay "$work/keys.replay" --no-timing >"$work/sim.txt" 2>&1 || fail "headless playback: $(cat "$work/sim.txt")"
+grep -q "played back as recorded" "$work/sim.txt" || fail "headless playback: $(cat "$work/sim.txt")"
+
+# 3. In the window, fast-forwarded, with the people's keys pressed all along.
+start watch --replay "$work/keys.replay"
+id=$(window '^Fusefight replay')
+xdotool key f
+xdotool keydown Left
+xdotool key KP_0 space Return
+xdotool keyup Left
+for _ in $(seq 300); do
+    grep -q "played back as recorded" "$work/watch.stdout.txt" && break
+    grep -q "parts from the recording" "$work/watch.stderr.txt" && break
+    sleep 0.1
+done
+grep -qx "$work/keys.replay: played back as recorded, $turns turns, scores $scores" "$work/watch.stdout.txt" ||
+    fail "the window did not play $turns turns to scores $scores: $(cat "$work/watch.stdout.txt" "$work/watch.stderr.txt" | grep -v 'going in a bomb')"
+xdotool search --name '^Fusefight replay: over$' >/dev/null || fail "the title does not say the replay is over"
+finish "$id" watch || fail "watching: status $?"
+
+# 4. No file named: the match is kept as the last one.
+start keep --humans 0 --ais 2
+id=$(window '^Fusefight$')
+sleep 1
+finish "$id" keep || fail "keeping: status $?"
+[ -s "$last" ] || fail "no last match kept in $XDG_DATA_HOME/fusefight"
+"$sim" --replay "$last" --no-timing --quiet >"$work/last.txt" 2>&1 || fail "the last match: $(cat "$work/last.txt")"
+
+# 5. A damaged replay: one line, status 2, no window.
+head -c 100 "$work/keys.replay" >"$work/cut.replay"
+(cd "$run" && exec "$game" --replay "$work/cut.replay") >"$work/cut.stdout.txt" 2>"$work/cut.stderr.txt"
+status=$?
+[ $status -eq 2 ] || fail "a damaged replay gave status $status"
+[ "$(wc -l <"$work/cut.stderr.txt")" -eq 1 ] && grep -q "^$work/cut.replay:[0-9]*: the last line is cut short" "$work/cut.stderr.txt" ||
+    fail "a damaged replay was not refused in one line: $(cat "$work/cut.stderr.txt")"
+
+# 6. Another seed: another match, which must not pass for the recorded one.
+sed 's/^seed .*/seed 12345/' "$work/keys.replay" >"$work/reseeded.replay"
+start reseeded --replay "$work/reseeded.replay"
+id=$(window '^Fusefight replay')
+xdotool key f
+for _ in $(seq 300); do
+    grep -q "parts from the recording" "$work/reseeded.stderr.txt" && break
+    sleep 0.1
+done
+grep -q "^$work/reseeded.replay: the playback parts from the recording at turn $turns: " "$work/reseeded.stderr.txt" ||
+    fail "the reseeded replay did not say where it parts: $(grep -v 'going in a bomb' "$work/reseeded.stderr.txt")"
+finish "$id" reseeded
+status=$?
+[ $status -eq 3 ] || fail "a replay parting from its recording ended with status $status"
+echo "ok: recorded with keys, played back headless and in the window alike, last match kept, damage refused"
+exit 0
