@@ -173,7 +173,7 @@ int main(int argc, char* argv[])
         // Found out now rather than once the match has been played.
         const std::string problem = MatchRecorder::destinationProblem(recordPath);
         if (!problem.empty()) {
-            std::cerr << program << ": --record: " << problem << "\n";
+            std::cerr << program << ": --record: " << problem << "\n" << gameUsage(program);
             return usageStatus;
         }
     }
