@@ -122,7 +122,7 @@ finish "$id" keep || fail "keeping: status $?"
 "$sim" --replay "$last" --no-timing --quiet >"$work/last.txt" 2>&1 || fail "the last match: $(cat "$work/last.txt")"
 
 # 5. A damaged replay: one line, status 2, no window.
-head -c 100 "$work/keys.replay" >"$work/cut.replay"
+head -c -5 "$work/keys.replay" >"$work/cut.replay"
 (cd "$run" && exec "$game" --replay "$work/cut.replay") >"$work/cut.stdout.txt" 2>"$work/cut.stderr.txt"
 status=$?
 [ $status -eq 2 ] || fail "a damaged replay gave status $status"
