@@ -8,13 +8,11 @@
 
 #include "Intelligence.h"
 #include "Player.h"
+#include "PowerUp.h"
 
 namespace {
 
 constexpr int maxCombatants = 4;
-constexpr int maxSpeed = 5;
-constexpr int maxRange = 10;
-constexpr int maxCapacity = 8;
 // The planting tile never lies on the outer ring, whatever the position.
 constexpr int firstInnerTile = 1;
 constexpr int lastInnerTile = 13;
@@ -32,23 +30,6 @@ bool isRingOrPillar(int x, int y)
 bool bodyTouchesTile(const Character& c, int tx, int ty)
 {
     return tx + 1 > c.Getx() && c.Getx() + 0.4 > tx && ty + 1 > c.Gety() && c.Gety() + 0.5 > ty;
-}
-
-void applyItem(Character& c, const std::string& type)
-{
-    if (type == "speedUp") {
-        if (c.Getspeed() < maxSpeed) c.Setspeed(static_cast<int>(c.Getspeed() + 1));
-    } else if (type == "speedDown") {
-        if (c.Getspeed() > 1) c.Setspeed(static_cast<int>(c.Getspeed() - 1));
-    } else if (type == "rangeUp") {
-        if (c.Getrange() < maxRange) c.Setrange(c.Getrange() + 1);
-    } else if (type == "rangeDown") {
-        if (c.Getrange() > 1) c.Setrange(c.Getrange() - 1);
-    } else if (type == "bombUp") {
-        if (c.GetbombCapacity() < maxCapacity) c.SetbombCapacity(c.GetbombCapacity() + 1);
-    } else if (type == "bombDown") {
-        if (c.GetbombCapacity() > 1) c.SetbombCapacity(c.GetbombCapacity() - 1);
-    }
 }
 
 // The n-th tile (1..169) of the sudden-death spiral: up the left column, along
@@ -110,6 +91,7 @@ void Board::generateNewGame()
     items.clear();
     bombs.clear();
     explosions.clear();
+    events.clear();
     autodestructionProgress = 0;
     cooldownDestruction = destructionCooldown;
 
@@ -142,14 +124,18 @@ void Board::generateNewGame()
 
 void Board::oneTurn()
 {
+    events.clear();
+    const bool gameWasOn = endGame() == 0;
     checkPlayers();
     checkExplosions();
     checkBombs();
     if (timer > 0) {
         timer--;
+        if (timer == 0) events.push_back(Event::suddenDeathBegan());
     } else {
         autodestruction();
     }
+    if (gameWasOn && endGame() != 0) events.push_back(Event::gameEnded(std::max(endGame(), 0)));
 }
 
 int Board::endGame() const
@@ -189,6 +175,7 @@ void Board::plantRequestedBomb(Character& player)
         bombs.emplace_back(xBomb, yBomb, player.Getrange() + 1, player.GetplayerId());
         player.SetbombPlaced(player.GetbombPlaced() + 1);
         board[xBomb][yBomb] = Tile::bomb;
+        events.push_back(Event::bombLaid(xBomb, yBomb, player.GetplayerId()));
     }
 }
 
@@ -196,7 +183,8 @@ void Board::pickUpItems(Character& player)
 {
     for (auto it = items.begin(); it != items.end();) {
         if (bodyTouchesTile(player, it->Getx(), it->Gety())) {
-            applyItem(player, it->Gettype());
+            if (const PowerUp* kind = PowerUp::find(it->Gettype())) kind->applyTo(player);
+            events.push_back(Event::powerUpTaken(it->Getx(), it->Gety(), player.GetplayerId(), it->Gettype()));
             it = items.erase(it);
         } else {
             ++it;
@@ -212,8 +200,10 @@ void Board::checkExplosions()
     while (i < explosions.size()) {
         const int ex = explosions[i].Getx();
         const int ey = explosions[i].Gety();
+        const int fireOwner = explosions[i].GetplayerId();
         for (auto b = bombs.begin(); b != bombs.end();) {
             if (b->Getx() == ex && b->Gety() == ey) {
+                events.push_back(Event::bombExploded(ex, ey, b->GetplayerId(), Event::Cause::fire, fireOwner));
                 explode(b);
                 b = bombs.erase(b);
             } else {
@@ -221,11 +211,17 @@ void Board::checkExplosions()
             }
         }
         for (Character* c : players) {
-            if (!c->isDead() && bodyTouchesTile(*c, ex, ey)) c->kill();
+            if (!c->isDead() && bodyTouchesTile(*c, ex, ey)) {
+                c->kill();
+                events.push_back(Event::combatantKilled(ex, ey, c->GetplayerId(), Event::Cause::fire, fireOwner));
+            }
         }
         if (explosions[i].disappear()) {
             // The loot draw comes before the kind drawn inside Item(x, y).
-            if (explosions[i].Hasloot() && rand() % 4 > 1) items.emplace_back(ex, ey);
+            if (explosions[i].Hasloot() && rand() % 4 > 1) {
+                items.emplace_back(ex, ey);
+                events.push_back(Event::powerUpAppeared(ex, ey, items.back().Gettype()));
+            }
             explosions.erase(explosions.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
             i++;
@@ -237,6 +233,7 @@ void Board::checkBombs()
 {
     for (auto b = bombs.begin(); b != bombs.end();) {
         if (b->checkExplosion()) {
+            events.push_back(Event::bombExploded(b->Getx(), b->Gety(), b->GetplayerId(), Event::Cause::fuse));
             explode(b);
             b = bombs.erase(b);
         } else {
@@ -249,28 +246,32 @@ void Board::checkBombs()
 // bomb's tile. The bomb stays in the list; the caller removes it.
 void Board::explode(std::vector<Bomb>::iterator bomb)
 {
-    Character* owner = players[bomb->GetplayerId() - 1];
+    const int ownerId = bomb->GetplayerId();
+    Character* owner = players[ownerId - 1];
     owner->SetbombPlaced(owner->GetbombPlaced() - 1);
     const int bx = bomb->Getx(), by = bomb->Gety(), range = bomb->Getrange();
     board[bx][by] = Tile::empty;
     // The bomb's own tile burns once, as the first step of the right arm.
-    burnArm(bx, by, 1, 0, 0, range);
-    burnArm(bx, by, -1, 0, 1, range);
-    burnArm(bx, by, 0, 1, 1, range);
-    burnArm(bx, by, 0, -1, 1, range);
+    burnArm(bx, by, 1, 0, 0, range, ownerId);
+    burnArm(bx, by, -1, 0, 1, range, ownerId);
+    burnArm(bx, by, 0, 1, 1, range, ownerId);
+    burnArm(bx, by, 0, -1, 1, range, ownerId);
     sweepItems();
 }
 
 // One arm burns through floor and other bombs, burns the first breakable wall
 // it meets and stops after it, and stops in front of an unbreakable wall.
-void Board::burnArm(int bx, int by, int dx, int dy, int firstStep, int range)
+void Board::burnArm(int bx, int by, int dx, int dy, int firstStep, int range, int owner)
 {
     bool loot = false;
     for (int k = firstStep; k < range; k++) {
         const int tx = bx + k * dx, ty = by + k * dy;
         if (board[tx][ty] == Tile::unbreakableWall || loot) return;
-        if (board[tx][ty] == Tile::breakableWall) loot = true;
-        explosions.emplace_back(tx, ty, loot);
+        if (board[tx][ty] == Tile::breakableWall) {
+            loot = true;
+            events.push_back(Event::wallBroken(tx, ty, owner));
+        }
+        explosions.emplace_back(tx, ty, loot, owner);
         board[tx][ty] = Tile::empty;
     }
 }
@@ -296,7 +297,10 @@ void Board::autodestruction()
         // The spiral is complete and the arena full: nobody is left standing,
         // so the game ends with no winner instead of running forever.
         for (Character* c : players) {
-            if (!c->isDead()) c->kill();
+            if (c->isDead()) continue;
+            c->kill();
+            events.push_back(Event::combatantKilled(static_cast<int>(c->Getx()), static_cast<int>(c->Gety()),
+                                                    c->GetplayerId(), Event::Cause::fallingWall));
         }
         return;
     }
@@ -311,8 +315,12 @@ void Board::autodestruction()
 void Board::addWall(int y, int x)
 {
     board[x][y] = Tile::unbreakableWall;
+    events.push_back(Event::wallFell(x, y));
     for (Character* c : players) {
-        if (!c->isDead() && static_cast<int>(c->Getx()) == x && static_cast<int>(c->Gety()) == y) c->kill();
+        if (!c->isDead() && static_cast<int>(c->Getx()) == x && static_cast<int>(c->Gety()) == y) {
+            c->kill();
+            events.push_back(Event::combatantKilled(x, y, c->GetplayerId(), Event::Cause::fallingWall));
+        }
     }
     bombs.erase(std::remove_if(bombs.begin(), bombs.end(),
                                [&](const Bomb& b) { return b.Getx() == x && b.Gety() == y; }),
@@ -331,3 +339,11 @@ unsigned int Board::getSeed() const { return seed; }
 int Board::getTimer() const { return timer; }
 int Board::getAutodestructionProgress() const { return autodestructionProgress; }
 int Board::getCooldownDestruction() const { return cooldownDestruction; }
+const std::vector<Event>& Board::getEvents() const { return events; }
+
+bool Board::nextFallingWall(int& x, int& y) const
+{
+    if (autodestructionProgress >= spiralLength) return false;
+    spiralTile(autodestructionProgress + 1, x, y);
+    return true;
+}

@@ -9,6 +9,7 @@
 #include "Arena.h"
 #include "Bomb.h"
 #include "Character.h"
+#include "Event.h"
 #include "Explosion.h"
 #include "Item.h"
 
@@ -52,6 +53,12 @@ public:
     unsigned int getSeed() const;
     int getAutodestructionProgress() const;
     int getCooldownDestruction() const;
+    // What happened in the last turn, in the order it happened; empty after
+    // generateNewGame. Reading it changes nothing.
+    const std::vector<Event>& getEvents() const;
+    // The tile where the next sudden-death wall will fall; false once the
+    // spiral is complete.
+    bool nextFallingWall(int& x, int& y) const;
 
 private:
     friend class BoardTestAccess;
@@ -62,7 +69,7 @@ private:
     void checkExplosions();
     void checkBombs();
     void explode(std::vector<Bomb>::iterator bomb);
-    void burnArm(int bx, int by, int dx, int dy, int firstStep, int range);
+    void burnArm(int bx, int by, int dx, int dy, int firstStep, int range, int owner);
     void sweepItems();
     void autodestruction();
     void addWall(int y, int x);
@@ -78,6 +85,7 @@ private:
     int autodestructionProgress = 0;
     int cooldownDestruction = destructionCooldown;
     unsigned int seed = 0;
+    std::vector<Event> events;
 
     // Owns the combatants behind `players`; shared by every copy of the board.
     std::shared_ptr<std::vector<std::unique_ptr<Character>>> roster;

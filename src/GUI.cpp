@@ -12,6 +12,7 @@
 #include <iostream>
 
 #include "AssetList.h"
+#include "PowerUp.h"
 
 namespace {
 
@@ -496,22 +497,9 @@ void GUI::displayItems(std::vector<Item> items)
 {
     for (const Item& item : items) {
         placeOnTile(item.Getx(), item.Gety());
-        const std::string type = item.Gettype();
-        SDL_Texture* texture = nullptr;
-        if (type == "speedDown") {
-            texture = speedDownTexture;
-        } else if (type == "speedUp") {
-            texture = speedUpTexture;
-        } else if (type == "rangeDown") {
-            texture = rangeDownTexture;
-        } else if (type == "rangeUp") {
-            texture = rangeUpTexture;
-        } else if (type == "bombDown") {
-            texture = bombDownTexture;
-        } else if (type == "bombUp") {
-            texture = bombUpTexture;
-        }
-        if (texture != nullptr) SDL_RenderCopy(renderer, texture, nullptr, &rect);
+        // A name no kind has shows nothing.
+        const PowerUp* kind = PowerUp::find(item.Gettype());
+        if (kind != nullptr) SDL_RenderCopy(renderer, powerUpTexture(*kind), nullptr, &rect);
     }
 }
 
@@ -530,6 +518,20 @@ void GUI::displayPlayers(std::vector<Character*> players)
         rectPlayers.y = static_cast<int>(windowHeight - player->Gety() * ratioHeight - 1.5 * rect.h);
         SDL_RenderCopy(renderer, playerTexture, nullptr, &rectPlayers);
     }
+}
+
+SDL_Texture* GUI::powerUpTexture(const PowerUp& kind) const
+{
+    const bool up = kind.change > 0;
+    switch (kind.stat) {
+    case PowerUp::Stat::speed:
+        return up ? speedUpTexture : speedDownTexture;
+    case PowerUp::Stat::range:
+        return up ? rangeUpTexture : rangeDownTexture;
+    case PowerUp::Stat::bombCapacity:
+        break;
+    }
+    return up ? bombUpTexture : bombDownTexture;
 }
 
 SDL_Texture* GUI::animationTexture(const std::string& path)

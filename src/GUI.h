@@ -20,6 +20,7 @@
 #include "Controls.h"
 #include "MatchSetup.h"
 #include "PauseScreen.h"
+#include "PowerUp.h"
 
 class GUI {
 public:
@@ -114,6 +115,8 @@ private:
     // The combatant image at path, read from disk the first time it is
     // needed and kept for the rest of the match.
     SDL_Texture* animationTexture(const std::string& path);
+    // The picture of a power-up kind.
+    SDL_Texture* powerUpTexture(const PowerUp& kind) const;
     // Places rect on the 40 x 40 square of the tile (x, y).
     void placeOnTile(int x, int y);
     // One line of the panel and the texture it was last made into.

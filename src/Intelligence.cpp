@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <iostream>
 
+#include "PowerUp.h"
+
 namespace {
 
 // Computer combatants hold wanted components ten times those of the keyboard,
@@ -162,7 +164,8 @@ void Intelligence::mapPowerUps(const std::vector<Item>& items)
 {
     for (const Item& item : items) {
         int& cell = cartography[item.Gety()][item.Getx()];
-        if (cell != dangerCell && item.Gettype().find("Up") != std::string::npos) cell = targetCell;
+        const PowerUp* kind = PowerUp::find(item.Gettype());
+        if (cell != dangerCell && kind != nullptr && kind->good) cell = targetCell;
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "PowerUp.h"
+
 Item::Item(int x, int y) : x(x), y(y)
 {
     const int random = rand() % 100 + 1;
@@ -11,13 +13,14 @@ Item::Item(int x, int y) : x(x), y(y)
 
 std::string Item::kindForDraw(int draw)
 {
-    // Shares of the loot: good kinds are a little more frequent than bad ones.
-    if (draw <= 19) return "speedUp";
-    if (draw <= 39) return "bombUp";
-    if (draw <= 59) return "rangeUp";
-    if (draw <= 72) return "rangeDown";
-    if (draw <= 85) return "speedDown";
-    return "bombDown";
+    // Each kind takes the next slice of 1..100, as wide as its loot share.
+    int last = 0;
+    for (int k = 0; k < PowerUp::kindCount; k++) {
+        const PowerUp& kind = PowerUp::kinds()[k];
+        last += kind.lootShare;
+        if (draw <= last) return kind.name;
+    }
+    return PowerUp::kinds()[PowerUp::kindCount - 1].name;
 }
 
 int Item::Getx() const { return x; }
