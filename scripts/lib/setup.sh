@@ -31,10 +31,15 @@ fusefight_install_packages() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# fusefight_build BUILD_DIR [cmake options...] -- configure (once) and build.
+# fusefight_build PRESET -- configure and build with one of the project's
+# CMake presets (CMakePresets.json), the same ones a developer uses by hand.
 fusefight_build() {
-  local dir=$1
-  shift
-  cmake -S "$FUSEFIGHT_ROOT" -B "$dir" -G Ninja "$@"
-  cmake --build "$dir" -j "$(nproc)"
+  local preset=$1
+  (cd "$FUSEFIGHT_ROOT" && cmake --preset "$preset" && cmake --build --preset "$preset" -j "$(nproc)")
+}
+
+# fusefight_test PRESET -- every test of that preset's build.
+fusefight_test() {
+  local preset=$1
+  (cd "$FUSEFIGHT_ROOT" && ctest --preset "$preset" -j "$(nproc)")
 }
