@@ -24,10 +24,13 @@ for needed in xvfb-run xdotool; do
 done
 
 one_run() {
-    local program=$1 label=$2 log
+    local program=$1 label=$2 log prefs
     log=$(mktemp)
+    # A user folder of its own: the match a player kept on the pause screen,
+    # or their own keys, must not change what is measured.
+    prefs=$(mktemp -d)
     # The game reads its font and images from the run directory.
-    (cd "$run_dir" && xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
+    (cd "$run_dir" && XDG_DATA_HOME="$prefs" xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
         "$1" --pace-report >/dev/null 2>"$2" &
         pid=$!
         window=""
@@ -43,7 +46,7 @@ one_run() {
         wait "$pid"
     ' _ "$program" "$log" "$seconds" "$closer" "$mode")
     printf '%-12s %s\n' "$label" "$(grep '^pace:' "$log")"
-    rm -f "$log"
+    rm -rf "$log" "$prefs"
 }
 
 echo "screen ${screen} (${mode}), ${seconds} s of play each"
