@@ -6,6 +6,11 @@
 constexpr int heightB = 15;
 constexpr int widthB = 15;
 
+// The tiles inside the ring of unbreakable walls, the same range on both axes:
+// the only tiles a combatant stands on, a bomb lies on or a falling wall hits.
+constexpr int firstInnerTile = 1;
+constexpr int lastInnerTile = 13;
+
 // Codes of Board::board, indexed [x][y] (x from the left, y from the bottom).
 namespace Tile {
 constexpr int empty = 0;

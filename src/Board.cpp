@@ -13,9 +13,6 @@
 namespace {
 
 constexpr int maxCombatants = 4;
-// The planting tile never lies on the outer ring, whatever the position.
-constexpr int firstInnerTile = 1;
-constexpr int lastInnerTile = 13;
 
 // Start tile of the combatant at index i: corners, humans first.
 int startX(int index) { return index % 2 == 1 ? 13 : 1; }

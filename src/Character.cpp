@@ -33,7 +33,7 @@ void Character::init(double x1, double y1)
     bombPlaced = 0;
     dead = false;
     plantingBomb = false;
-    direction = 2;
+    direction = facingDown;
     xDirection = 0.0;
     yDirection = 0.0;
 }

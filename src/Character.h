@@ -13,6 +13,12 @@
 
 class Character {
 public:
+    // Facing codes of `direction`.
+    static constexpr int facingUp = 0;
+    static constexpr int facingRight = 1;
+    static constexpr int facingDown = 2;
+    static constexpr int facingLeft = 3;
+
     Character(int x1, int y1, int id);
     virtual ~Character() = default;
 

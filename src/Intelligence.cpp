@@ -12,26 +12,29 @@ namespace {
 // so half a tile scales them to the same pace, 0.05 tiles a turn at speed 1.
 constexpr double aiStepFactor = 0.5;
 
-constexpr int firstInner = 1;
-constexpr int lastInner = 13;
-
 // The four directions, always in this order: up, down, right, left
 // (row + 1, row - 1, column + 1, column - 1).
 constexpr int dRow[4] = {1, -1, 0, 0};
 constexpr int dCol[4] = {0, 0, 1, -1};
 
-bool isWallCode(int code) { return code == 1 || code == 2; }
-// Cells a combatant can stand on without getting hurt.
-bool isPassable(int code) { return code > 2; }
+bool isWallCode(int code)
+{
+    return code == Intelligence::breakableWallCell || code == Intelligence::unbreakableWallCell;
+}
+// Cells a combatant can stand on without getting hurt: the free ones, rated or
+// not.
+bool isPassable(int code) { return code >= Intelligence::freeCell; }
+// Neither a bomb nor in a bomb's line; fire and walls count as out of it.
+bool isOutOfBlastLines(int code) { return code >= Intelligence::fireCell; }
 bool isInsideMap(int row, int col) { return row >= 0 && row < heightB && col >= 0 && col < widthB; }
-bool isInner(int index) { return index >= firstInner && index <= lastInner; }
+bool isInner(int index) { return index >= firstInnerTile && index <= lastInnerTile; }
 
 int terrainCode(int tile)
 {
     switch (tile) {
     case Tile::empty: return Intelligence::freeCell;
-    case Tile::breakableWall: return 1;
-    case Tile::unbreakableWall: return 2;
+    case Tile::breakableWall: return Intelligence::breakableWallCell;
+    case Tile::unbreakableWall: return Intelligence::unbreakableWallCell;
     default: return Intelligence::bombCell;
     }
 }
@@ -50,7 +53,7 @@ struct TileNodes {
     int node[2] = {0, 0};
 };
 
-constexpr int maxNodes = 1 + (lastInner - firstInner + 1) * (lastInner - firstInner + 1);
+constexpr int maxNodes = 1 + (lastInnerTile - firstInnerTile + 1) * (lastInnerTile - firstInnerTile + 1);
 
 }  // namespace
 
@@ -65,7 +68,7 @@ void Intelligence::moveOn(GridView board, const std::vector<Item>& items,
     searchNodes(&nodes);
     findPath(nodes);
 
-    direction = 2;
+    direction = facingDown;
     moveCharacter(0, 0);
     traceBombWaypoint(nextDestination);
     if (nextDestination.Getx() != 0) steerTowards(nextDestination);
@@ -92,7 +95,7 @@ void Intelligence::steerTowards(const Point& waypoint)
     if (x > col) dirX--;
     if (row + 0.5 > y) dirY++;
     if (y > row) dirY--;
-    direction = y <= row ? 0 : 2;
+    direction = y <= row ? facingUp : facingDown;
     moveCharacter(dirX, dirY);
     if (dirX == 0 && dirY == 0 && plantBomb()) plantingBomb = true;
 }
@@ -173,8 +176,8 @@ void Intelligence::mapPowerUps(const std::vector<Item>& items)
 // break.
 void Intelligence::mapBombSpots()
 {
-    for (int i = firstInner; i <= lastInner; i++) {
-        for (int j = firstInner; j <= lastInner; j++) {
+    for (int i = firstInnerTile; i <= lastInnerTile; i++) {
+        for (int j = firstInnerTile; j <= lastInnerTile; j++) {
             if (cartography[i][j] == freeCell) cartography[i][j] = freeCell + breakableWallsInReach(i, j);
         }
     }
@@ -189,7 +192,7 @@ int Intelligence::breakableWallsInReach(int row, int col) const
             if (!isInner(r) || !isInner(c)) break;
             const int cell = cartography[r][c];
             if (isWallCode(cell)) {
-                if (cell == 1) count++;
+                if (cell == breakableWallCell) count++;
                 break;
             }
         }
@@ -202,10 +205,10 @@ int Intelligence::breakableWallsInReach(int row, int col) const
 void Intelligence::searchNodes(std::vector<Point>* nodes) const
 {
     nodes->emplace_back(static_cast<int>(y), static_cast<int>(x));
-    for (int r = firstInner; r <= lastInner; r++) {
-        for (int k = firstInner; k <= lastInner; k++) {
+    for (int r = firstInnerTile; r <= lastInnerTile; r++) {
+        for (int k = firstInnerTile; k <= lastInnerTile; k++) {
             const int code = cartography[r][k];
-            if (code != 1 && code != 2 && code != fireCell) nodes->emplace_back(r, k);
+            if (!isWallCode(code) && code != fireCell) nodes->emplace_back(r, k);
         }
     }
 }
@@ -222,8 +225,10 @@ bool Intelligence::BodyCells::contains(int row, int col) const
 
 bool Intelligence::isOutOfDanger(const BodyCells& body) const
 {
-    return cartography[body.rowLow][body.colLow] >= 0 && cartography[body.rowHigh][body.colLow] >= 0 &&
-           cartography[body.rowLow][body.colHigh] >= 0 && cartography[body.rowHigh][body.colHigh] >= 0;
+    return isOutOfBlastLines(cartography[body.rowLow][body.colLow]) &&
+           isOutOfBlastLines(cartography[body.rowHigh][body.colLow]) &&
+           isOutOfBlastLines(cartography[body.rowLow][body.colHigh]) &&
+           isOutOfBlastLines(cartography[body.rowHigh][body.colHigh]);
 }
 
 // Breadth-first over straight links between waypoints that see each other
@@ -261,7 +266,7 @@ void Intelligence::findPath(const std::vector<Point>& nodes)
         // combatant itself is out of it, so it can flee through it.
         const bool fromUnderBody = body.contains(ru, cu);
         auto blocks = [&](int code) {
-            return code == 1 || code == 2 || code == fireCell || (code == bombCell && !fromUnderBody) ||
+            return isWallCode(code) || code == fireCell || (code == bombCell && !fromUnderBody) ||
                    (code == dangerCell && outOfDanger);
         };
         int linkCount = 0;
@@ -332,7 +337,7 @@ bool Intelligence::deadEnd(int x1, int y1) const
     bool dangerAround = false;
     for (int d = 0; d < 4; d++) {
         const int code = cartography[x1 + dRow[d]][y1 + dCol[d]];
-        if (code > 2) return false;
+        if (isPassable(code)) return false;
         if (code == dangerCell) dangerAround = true;
     }
     if (dangerAround) return cartography[x1][y1] == dangerCell;
@@ -354,12 +359,12 @@ bool Intelligence::plantBomb() const
             if (!isPassable(cartography[r][c])) open[d] = false;
             if (!open[d]) continue;
             if (vertical) {
-                if ((c + 1 <= lastInner && isPassable(cartography[r][c + 1])) ||
-                    (c - 1 >= firstInner && isPassable(cartography[r][c - 1])))
+                if ((c + 1 <= lastInnerTile && isPassable(cartography[r][c + 1])) ||
+                    (c - 1 >= firstInnerTile && isPassable(cartography[r][c - 1])))
                     return true;
             } else {
-                if ((r + 1 <= lastInner && isPassable(cartography[r + 1][c])) ||
-                    (r - 1 >= firstInner && isPassable(cartography[r - 1][c])))
+                if ((r + 1 <= lastInnerTile && isPassable(cartography[r + 1][c])) ||
+                    (r - 1 >= firstInnerTile && isPassable(cartography[r - 1][c])))
                     return true;
             }
         }

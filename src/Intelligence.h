@@ -26,6 +26,8 @@ public:
     static constexpr int bombCell = -2;
     static constexpr int dangerCell = -1;
     static constexpr int fireCell = 0;
+    static constexpr int breakableWallCell = 1;
+    static constexpr int unbreakableWallCell = 2;
     static constexpr int freeCell = 3;
     static constexpr int targetCell = 7;
 

@@ -55,12 +55,12 @@ private:
     static int codeOf(char c)
     {
         switch (c) {
-        case '#': return 2;
-        case '%': return 1;
-        case '.': return 3;
-        case '*': return 0;
-        case 'B': return -2;
-        case '!': return -1;
+        case '#': return Intelligence::unbreakableWallCell;
+        case '%': return Intelligence::breakableWallCell;
+        case '.': return Intelligence::freeCell;
+        case '*': return Intelligence::fireCell;
+        case 'B': return Intelligence::bombCell;
+        case '!': return Intelligence::dangerCell;
         default: return c - '0';
         }
     }
