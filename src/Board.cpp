@@ -9,6 +9,7 @@
 #include "Intelligence.h"
 #include "Player.h"
 #include "PowerUp.h"
+#include "SharpIntelligence.h"
 
 namespace {
 
@@ -62,9 +63,29 @@ void spiralTile(int n, int& tileX, int& tileY)
 Board::Board(int nbPlayers, int nbAI) : Board(nbPlayers, nbAI, static_cast<unsigned int>(time(0))) {}
 
 Board::Board(int nbPlayers, int nbAI, unsigned int matchSeed)
+    : Board(nbPlayers, std::vector<ComputerLevel>(static_cast<std::size_t>(std::max(nbAI, 0)), ComputerLevel::classic),
+            matchSeed)
+{
+}
+
+Board::Board(int nbPlayers, const std::vector<ComputerLevel>& aiLevels)
+    : Board(nbPlayers, aiLevels, static_cast<unsigned int>(time(0)))
+{
+}
+
+Board::Board(int nbPlayers, const std::vector<ComputerLevel>& aiLevels, unsigned int matchSeed)
     : seed(matchSeed), roster(std::make_shared<std::vector<std::unique_ptr<Character>>>())
 {
     srand(seed);
+    createCombatants(nbPlayers, aiLevels);
+    generateNewGame();
+}
+
+// Humans keep their places; the computer combatants fill what is left, in the
+// order their levels are given.
+void Board::createCombatants(int nbPlayers, const std::vector<ComputerLevel>& aiLevels)
+{
+    int nbAI = static_cast<int>(aiLevels.size());
     if (nbPlayers > maxCombatants) nbPlayers = maxCombatants;
     if (nbAI > maxCombatants) nbAI = maxCombatants;
     if (nbPlayers + nbAI > maxCombatants) nbAI = maxCombatants - nbPlayers;
@@ -74,13 +95,14 @@ Board::Board(int nbPlayers, int nbAI, unsigned int matchSeed)
         std::unique_ptr<Character> combatant;
         if (i < playersNumber) {
             combatant = std::make_unique<Player>(startX(i), startY(i), i + 1);
+        } else if (aiLevels[static_cast<std::size_t>(i - playersNumber)] == ComputerLevel::sharp) {
+            combatant = std::make_unique<SharpIntelligence>(startX(i), startY(i), i + 1);
         } else {
             combatant = std::make_unique<Intelligence>(startX(i), startY(i), i + 1);
         }
         players.push_back(combatant.get());
         roster->push_back(std::move(combatant));
     }
-    generateNewGame();
 }
 
 void Board::generateNewGame()

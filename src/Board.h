@@ -10,6 +10,7 @@
 #include "Bomb.h"
 #include "Character.h"
 #include "Event.h"
+#include "ComputerLevel.h"
 #include "Explosion.h"
 #include "Item.h"
 
@@ -29,6 +30,11 @@ public:
     // follow from it and the keyboard combatants' commands, so a recorded
     // match plays again exactly.
     Board(int nbPlayers, int nbAI, unsigned int matchSeed);
+    // The computer combatants at the levels given, one per seat after the
+    // keyboard ones; the counts are held to four seats in all as above. The
+    // constructors without levels make every computer combatant classic.
+    Board(int nbPlayers, const std::vector<ComputerLevel>& aiLevels);
+    Board(int nbPlayers, const std::vector<ComputerLevel>& aiLevels, unsigned int matchSeed);
     // Copies share the combatants; the last board holding them releases them.
     Board(const Board&) = default;
     Board& operator=(const Board&) = default;
@@ -63,6 +69,7 @@ public:
 private:
     friend class BoardTestAccess;
 
+    void createCombatants(int nbPlayers, const std::vector<ComputerLevel>& aiLevels);
     void checkPlayers();
     void plantRequestedBomb(Character& player);
     void pickUpItems(Character& player);

@@ -14,3 +14,5 @@ bool Bomb::checkExplosion()
     timer--;
     return timer == 0;
 }
+
+int Bomb::Gettimer() const { return timer; }

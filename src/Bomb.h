@@ -14,6 +14,8 @@ public:
     int Gety() const;
     int Getrange() const;
     int GetplayerId() const;
+    // Turns of fuse left: the bomb goes off in the bomb phase that brings it to 0.
+    int Gettimer() const;
 
     // Burns one turn of fuse; true exactly on the turn the fuse runs out.
     bool checkExplosion();

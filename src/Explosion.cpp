@@ -16,3 +16,5 @@ bool Explosion::disappear()
     timer--;
     return timer <= 0;
 }
+
+int Explosion::Gettimer() const { return timer; }

@@ -16,6 +16,8 @@ public:
     // True on the tile where the blast broke a wall: it may leave loot.
     bool Hasloot() const;
     int GetplayerId() const;
+    // Explosion phases in which it still burns, this turn's included.
+    int Gettimer() const;
 
     // Burns one turn; true once the fire is out (and on every later call).
     bool disappear();

@@ -6,6 +6,19 @@
 
 namespace {
 
+// The recorded levels, each computer seat at its own; a reader has already
+// refused names this build does not know.
+std::vector<ComputerLevel> levelsNamed(const std::vector<std::string>& names)
+{
+    std::vector<ComputerLevel> levels;
+    for (const std::string& name : names) {
+        ComputerLevel level = ComputerLevel::classic;
+        findComputerLevel(name, level);
+        levels.push_back(level);
+    }
+    return levels;
+}
+
 std::string survivorText(int survivor)
 {
     return survivor > 0 ? "combatant " + std::to_string(survivor) : std::string("nobody");
@@ -22,7 +35,7 @@ std::string scoresText(const std::vector<int>& scores)
 
 ReplayPlayer::ReplayPlayer(Replay recorded)
     : replay(std::move(recorded)),
-      board(replay.getHumans(), static_cast<int>(replay.getComputerLevels().size()), replay.getSeed()),
+      board(replay.getHumans(), levelsNamed(replay.getComputerLevels()), replay.getSeed()),
       scores(replay.getCombatants())
 {
     if (replay.getTurns() == 0) checkTheEnd(boardDigest(board));

@@ -86,7 +86,7 @@ TEST(ReplayReaderTest, RefusesNamingTheLineAndWhatIsWrong)
         {"fusefight-replay 1\nseed -7\n", "match.replay:2: the seed should be a whole number from 0 to 4294967295"},
         {"fusefight-replay 1\nseed 07\n", "match.replay:2: the seed should be a whole number from 0 to 4294967295"},
         {"fusefight-replay 1\nseed 7\nhumans 5\n", "match.replay:3: the number of humans should be a whole number from 0 to 4"},
-        {"fusefight-replay 1\nseed 7\nhumans 1\ncomputers classic wizard\n", "match.replay:4: unknown computer level 'wizard' (this build knows classic)"},
+        {"fusefight-replay 1\nseed 7\nhumans 1\ncomputers classic wizard\n", "match.replay:4: unknown computer level 'wizard' (this build knows classic, sharp)"},
         {"fusefight-replay 1\nseed 7\nhumans 1\ncomputers\n", "match.replay:4: a match seats 2 to 4 combatants, this one 1"},
         {"fusefight-replay 1\nseed 7\nhumans 2\ncomputers classic classic classic\n", "match.replay:4: a match seats 2 to 4 combatants, this one 5"},
         {header + "0 n\n", "match.replay:5: a run lasts a whole number from 1 to 1000000000 turns, not '0'"},

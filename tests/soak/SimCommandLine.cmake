@@ -26,7 +26,7 @@ list(LENGTH game_lines game_count)
 if(NOT game_count EQUAL 20)
   message(FATAL_ERROR "expected 20 game lines, found ${game_count}:\n${first}")
 endif()
-if(NOT first MATCHES "summary: 20 games from seed 5, 4 computer combatants")
+if(NOT first MATCHES "summary: 20 games from seed 5, seats classic,classic,classic,classic")
   message(FATAL_ERROR "no summary:\n${first}")
 endif()
 
@@ -49,9 +49,23 @@ if(NOT json_game_count EQUAL 3 OR NOT json MATCHES "\n{\"type\":\"summary\",\"ga
 endif()
 
 # Refusals.
-foreach(bad "--ais;5" "--games;0" "--games" "--seed;-1" "--games;3x" "--bogus" "extra")
+foreach(bad "--ais;5" "--games;0" "--games" "--seed;-1" "--seed;0" "--games;3x" "--bogus" "extra" "--seats;sharp,idle")
   execute_process(COMMAND ${SIM} ${bad} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT status EQUAL 2 OR NOT err MATCHES "usage: " OR NOT out STREQUAL "")
     message(FATAL_ERROR "'${bad}' gave status ${status}, stdout '${out}', stderr '${err}'")
   endif()
 endforeach()
+
+# Seats: every level and an idle keyboard seat, named in the summary.
+run_sim(seated --games 2 --seed 3 --seats idle,classic,sharp --no-timing)
+if(NOT seated MATCHES "summary: 2 games from seed 3, seats idle,classic,sharp\n")
+  message(FATAL_ERROR "seats not shown as given:\n${seated}")
+endif()
+
+# A write that fails is said and ends with status 1.
+if(EXISTS /dev/full)
+  execute_process(COMMAND ${SIM} --games 3 --seed 5 OUTPUT_FILE /dev/full RESULT_VARIABLE status ERROR_VARIABLE err)
+  if(NOT status EQUAL 1 OR NOT err MATCHES "cannot write")
+    message(FATAL_ERROR "writing to a full device gave status ${status}, stderr '${err}'")
+  endif()
+endif()

@@ -16,7 +16,7 @@ TEST(SimOptionsTest, ReadsEveryOptionInBothSpellings)
     ASSERT_EQ(p.error, "");
     EXPECT_EQ(p.options.games, 7);
     EXPECT_EQ(p.options.seed, 4294967295u);
-    EXPECT_EQ(p.options.ais, 2);
+    EXPECT_EQ(p.options.seats, std::vector<SimSeat>(2));
     EXPECT_TRUE(p.options.json);
     EXPECT_TRUE(p.options.quiet);
     EXPECT_FALSE(p.options.timing);
@@ -38,15 +38,33 @@ TEST(SimOptionsTest, RefusesWhatItCannotUse)
         {"--games", "0"},   {"--games", "-3"},  {"--games", "12x"},       {"--games"},
         {"--seed", "-1"},   {"--seed", "4294967296"}, {"--seed", ""},     {"--ais", "1"},
         {"--ais", "5"},     {"--ais", "four"},  {"--turbo"},              {"games"},
-        {"--json=yes"},     {"--games", "+5"},
+        {"--json=yes"},     {"--games", "+5"},  {"--seed", "0"},
         {"--replay"},       {"--replay="},      {"--replay", "a.replay", "--games", "3"},
-        {"--seed", "1", "--replay", "a.replay"},
+        {"--seed", "1", "--replay", "a.replay"},  {"--seats", "sharp,sharp", "--replay", "a.replay"},
+        {"--seats", "classic"},                      {"--seats", "classic,sharp,sharp,sharp,sharp"},
+        {"--seats", "classic,,sharp"},               {"--seats", "classic,clever"},
+        {"--seats", "sharp,idle"},                   {"--ais", "3", "--seats", "sharp,sharp"},
+        {"--seats", "sharp,sharp", "--seats", "sharp,sharp"},
     };
     for (const std::vector<std::string>& args : refused) {
         std::string shown;
         for (const std::string& a : args) shown += a + " ";
         EXPECT_NE(parseSimOptions(args).error, "") << shown;
     }
+}
+
+TEST(SimOptionsTest, SeatsNameEachCombatantInOrder)
+{
+    const ParsedOptions p = parseSimOptions({"--seats", "idle,classic,sharp"});
+    ASSERT_EQ(p.error, "");
+    ASSERT_EQ(p.options.seats.size(), 3u);
+    EXPECT_TRUE(p.options.seats[0].idle);
+    EXPECT_EQ(p.options.seats[1].level, ComputerLevel::classic);
+    EXPECT_EQ(p.options.seats[2].level, ComputerLevel::sharp);
+    EXPECT_EQ(p.options.seats[2].name(), "sharp");
+    EXPECT_EQ(p.options.seats[0].name(), "idle");
+    // A refused seat says which name it could not read.
+    EXPECT_NE(parseSimOptions({"--seats=classic,clever"}).error.find("'clever'"), std::string::npos);
 }
 
 TEST(RunSummaryTest, CountsWinsAndGameLengths)
@@ -73,7 +91,9 @@ TEST(MatchPlayerTest, SeedsFollowEachOtherAndWrapRound)
 {
     EXPECT_EQ(gameSeed(10, 0), 10u);
     EXPECT_EQ(gameSeed(10, 5), 15u);
-    EXPECT_EQ(gameSeed(4294967295u, 1), 0u);
+    // The C library plays seed 0 as seed 1: a run wraps round to 1.
+    EXPECT_EQ(gameSeed(4294967295u, 1), 1u);
+    EXPECT_EQ(gameSeed(4294967294u, 3), 2u);
 }
 
 TEST(MatchPlayerTest, AGameOwesNothingToTheGamesBeforeIt)

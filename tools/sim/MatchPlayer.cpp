@@ -6,8 +6,11 @@
 
 unsigned int gameSeed(unsigned int base, int k)
 {
-    // Unsigned arithmetic wraps, which keeps every seed valid for srand().
-    return base + static_cast<unsigned int>(k);
+    // The C library seeds 0 and 1 alike, so seeds run from 1 to the largest
+    // and round to 1 again: no game of a run repeats another before it has to.
+    constexpr unsigned long long seedsInCycle = 4294967295ULL;
+    const unsigned long long first = base == 0 ? 1 : base;
+    return static_cast<unsigned int>((first - 1 + static_cast<unsigned long long>(k)) % seedsInCycle + 1);
 }
 
 GameResult playSeededGame(Board& board, unsigned int seed)

@@ -18,7 +18,8 @@ struct GameResult {
 };
 
 // The seed of game k of a run that starts at base: consecutive, wrapping
-// round, so that each game can be played again on its own.
+// round from the largest seed to 1 (0 plays the same game as 1), so that each
+// game can be played again on its own.
 unsigned int gameSeed(unsigned int base, int k);
 
 // Seeds rand(), lays out a new arena on board and plays turns until the game

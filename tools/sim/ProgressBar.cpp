@@ -20,24 +20,26 @@ ProgressBar::ProgressBar(int totalGames, bool wanted)
 {
 }
 
-ProgressBar::~ProgressBar() { finish(); }
+ProgressBar::~ProgressBar() { hide(); }
 
 void ProgressBar::update(int done)
 {
     if (!enabled) return;
     const Clock::time_point now = Clock::now();
-    if (now - start < showAfter || now - lastDraw < redrawEvery) return;
+    if (!hidden && (now - start < showAfter || now - lastDraw < redrawEvery)) return;
+    hidden = false;
     lastDraw = now;
     shown = true;
     draw(done);
 }
 
-void ProgressBar::finish()
+void ProgressBar::hide()
 {
     if (!shown) return;
     std::fprintf(stderr, "\r%*s\r", barWidth + 32, "");
     std::fflush(stderr);
     shown = false;
+    hidden = true;
 }
 
 void ProgressBar::draw(int done) const

@@ -13,9 +13,10 @@ public:
     ProgressBar(const ProgressBar&) = delete;
     ProgressBar& operator=(const ProgressBar&) = delete;
 
+    // Draws the bar, at once when it was hidden since it last showed.
     void update(int done);
     // Wipes the bar so that what follows starts on a clean line.
-    void finish();
+    void hide();
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -25,6 +26,7 @@ private:
     int total;
     bool enabled;
     bool shown = false;
+    bool hidden = false;
     Clock::time_point start;
     Clock::time_point lastDraw;
 };

@@ -2,16 +2,22 @@
 #include "Report.h"
 
 #include <cstdarg>
+#include <algorithm>
 #include <cstdio>
 
 std::string format(const char* pattern, ...)
 {
-    char buffer[256];
     va_list args;
     va_start(args, pattern);
-    std::vsnprintf(buffer, sizeof buffer, pattern, args);
+    va_list again;
+    va_copy(again, args);
+    const int length = std::vsnprintf(nullptr, 0, pattern, args);
     va_end(args);
-    return buffer;
+    std::string out(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
+    std::vsnprintf(&out[0], out.size(), pattern, again);
+    va_end(again);
+    out.pop_back();
+    return out;
 }
 
 namespace {
@@ -40,7 +46,14 @@ std::string seatText(const Replay& replay, int seat)
 
 }  // namespace
 
-std::string gameHeaderText() { return "game        seed  winner  turns  sudden death\n"; }
+std::string joinNames(const std::vector<std::string>& names)
+{
+    std::string joined;
+    for (const std::string& n : names) joined += (joined.empty() ? "" : ",") + n;
+    return joined;
+}
+
+std::string gameHeaderText(int /*seats*/) { return "game        seed  winner  turns  sudden death\n"; }
 
 std::string gameText(int gameNumber, const GameResult& game)
 {
@@ -55,10 +68,9 @@ std::string gameJson(int gameNumber, const GameResult& game)
                   game.suddenDeath ? "true" : "false");
 }
 
-std::string summaryText(const RunSummary& s, unsigned int firstSeed)
+std::string summaryText(const RunSummary& s, unsigned int firstSeed, const std::string& seats)
 {
-    std::string out = format("summary: %d games from seed %u, %d computer combatants\n", s.games(), firstSeed,
-                             s.combatants());
+    std::string out = format("summary: %d games from seed %u, seats %s\n", s.games(), firstSeed, seats.c_str());
     for (int id = 1; id <= s.combatants(); id++) {
         out += format("  combatant %d   wins %7d  %5.1f%%\n", id, s.winsOf(id), percentOf(s.winsOf(id), s.games()));
     }
@@ -71,16 +83,22 @@ std::string summaryText(const RunSummary& s, unsigned int firstSeed)
     return out;
 }
 
-std::string summaryJson(const RunSummary& s, unsigned int firstSeed)
+std::string summaryJson(const RunSummary& s, unsigned int firstSeed, const std::string& seats)
 {
+    std::string seatList;
+    for (std::size_t from = 0; from <= seats.size();) {
+        const std::size_t comma = std::min(seats.find(',', from), seats.size());
+        seatList += (from == 0 ? "\"" : ",\"") + seats.substr(from, comma - from) + "\"";
+        from = comma + 1;
+    }
     std::string wins;
     for (int id = 1; id <= s.combatants(); id++) {
         wins += (id > 1 ? "," : "") + std::to_string(s.winsOf(id));
     }
-    return format("{\"type\":\"summary\",\"games\":%d,\"first_seed\":%u,\"combatants\":%d,\"wins\":[%s],"
+    return format("{\"type\":\"summary\",\"games\":%d,\"first_seed\":%u,\"seats\":[%s],\"wins\":[%s],"
                   "\"no_winner\":%d,\"turns_mean\":%.1f,\"turns_median\":%.1f,\"turns_max\":%d,"
                   "\"turns_total\":%lld,\"sudden_death_games\":%d,\"sudden_death_share\":%.4f}\n",
-                  s.games(), firstSeed, s.combatants(), wins.c_str(), s.gamesWithoutWinner(), s.meanTurns(),
+                  s.games(), firstSeed, seatList.c_str(), wins.c_str(), s.gamesWithoutWinner(), s.meanTurns(),
                   s.medianTurns(), s.maxTurns(), s.totalTurns(), s.gamesInSuddenDeath(),
                   percentOf(s.gamesInSuddenDeath(), s.games()) / 100);
 }

@@ -5,21 +5,26 @@
 #define FUSEFIGHT_REPORT_H
 
 #include <string>
+#include <vector>
 
 #include "MatchPlayer.h"
 #include "ReplayPlayer.h"
 #include "RunSummary.h"
 
-// printf into a string; every line of a report is short (under 256 bytes).
+// printf into a string of whatever length it takes.
 std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
 
 // Game numbers count from 1 in the output; the seed is the one to replay.
-std::string gameHeaderText();
+// "a,b,c": seat names as the command line takes them.
+std::string joinNames(const std::vector<std::string>& names);
+
+std::string gameHeaderText(int seats);
 std::string gameText(int gameNumber, const GameResult& game);
 std::string gameJson(int gameNumber, const GameResult& game);
 
-std::string summaryText(const RunSummary& summary, unsigned int firstSeed);
-std::string summaryJson(const RunSummary& summary, unsigned int firstSeed);
+// seats: the seat names, joined by commas.
+std::string summaryText(const RunSummary& summary, unsigned int firstSeed, const std::string& seats);
+std::string summaryJson(const RunSummary& summary, unsigned int firstSeed, const std::string& seats);
 
 // A played-back replay: what was recorded, each game as it came out (the last
 // one unfinished when the recording stops in its middle), and the scores.

@@ -9,6 +9,9 @@ namespace {
 
 constexpr int minAis = 2;
 constexpr int maxAis = 4;
+constexpr int minSeats = 2;
+constexpr int maxSeats = 4;
+const std::string idleSeatName = "idle";
 constexpr long maxGames = 100000000;
 
 // A whole decimal number, every character of it, within [low, high].
@@ -40,18 +43,58 @@ std::string readNumberOption(const std::string& name, const std::string& value, 
            ", not '" + value + "'";
 }
 
+// "classic,sharp,..." into seats, or the reason it cannot be.
+std::string readSeats(const std::string& value, std::vector<SimSeat>& seats)
+{
+    std::vector<SimSeat> read;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t comma = value.find(',', from);
+        const std::string name = value.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        SimSeat seat;
+        if (name == idleSeatName) {
+            seat.idle = true;
+        } else if (!findComputerLevel(name, seat.level)) {
+            std::string known;
+            for (ComputerLevel l : computerLevels()) known += computerLevelName(l) + ", ";
+            return "--seats: no seat is called '" + name + "' (" + known + "or " + idleSeatName + ")";
+        }
+        if (!read.empty() && seat.idle && !read.back().idle) {
+            return "--seats: idle seats come first, as keyboard combatants do in the game";
+        }
+        read.push_back(seat);
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+    }
+    if (read.size() < static_cast<std::size_t>(minSeats) || read.size() > static_cast<std::size_t>(maxSeats)) {
+        return "--seats wants " + std::to_string(minSeats) + " to " + std::to_string(maxSeats) +
+               " seats separated by commas, not '" + value + "'";
+    }
+    seats = read;
+    return {};
+}
+
 }  // namespace
+
+std::string SimSeat::name() const { return idle ? idleSeatName : computerLevelName(level); }
+
+bool SimSeat::operator==(const SimSeat& other) const
+{
+    return idle == other.idle && (idle || level == other.level);
+}
 
 ParsedOptions parseSimOptions(const std::vector<std::string>& args)
 {
     ParsedOptions parsed;
     SimOptions& o = parsed.options;
     bool seededRunAsked = false;
+    bool seatsGiven = false;
     for (std::size_t i = 0; i < args.size() && parsed.error.empty(); i++) {
         std::string name, value;
         bool hasValue = false;
         splitInlineValue(args[i], name, value, hasValue);
-        const bool takesValue = name == "--games" || name == "--seed" || name == "--ais" || name == "--replay";
+        const bool takesValue =
+            name == "--games" || name == "--seed" || name == "--ais" || name == "--seats" || name == "--replay";
         if (takesValue && !hasValue) {
             if (i + 1 >= args.size()) {
                 parsed.error = name + " needs a value";
@@ -63,17 +106,29 @@ ParsedOptions parseSimOptions(const std::vector<std::string>& args)
             break;
         }
         long long number = 0;
-        if (name == "--games" || name == "--seed" || name == "--ais") seededRunAsked = true;
+        if (name == "--games" || name == "--seed" || name == "--ais" || name == "--seats") seededRunAsked = true;
         if (name == "--games") {
             parsed.error = readNumberOption(name, value, 1, maxGames, number);
             o.games = static_cast<int>(number);
         } else if (name == "--seed") {
-            parsed.error =
-                readNumberOption(name, value, 0, std::numeric_limits<unsigned int>::max(), number);
+            if (value == "0") {
+                parsed.error = "--seed 0 would play the same games as --seed 1 (the C library seeds 0 as 1): "
+                               "start from 1";
+            } else {
+                parsed.error =
+                    readNumberOption(name, value, 1, std::numeric_limits<unsigned int>::max(), number);
+            }
             o.seed = static_cast<unsigned int>(number);
-        } else if (name == "--ais") {
-            parsed.error = readNumberOption(name, value, minAis, maxAis, number);
-            o.ais = static_cast<int>(number);
+        } else if (name == "--ais" || name == "--seats") {
+            if (seatsGiven) {
+                parsed.error = "--ais and --seats both say who plays: give one of them, once";
+            } else if (name == "--ais") {
+                parsed.error = readNumberOption(name, value, minAis, maxAis, number);
+                o.seats.assign(static_cast<std::size_t>(number), SimSeat());
+            } else {
+                parsed.error = readSeats(value, o.seats);
+            }
+            seatsGiven = true;
         } else if (name == "--replay") {
             if (value.empty()) parsed.error = "--replay needs the path of a replay";
             o.replay = value;
@@ -90,7 +145,7 @@ ParsedOptions parseSimOptions(const std::vector<std::string>& args)
         }
     }
     if (parsed.error.empty() && !o.replay.empty() && seededRunAsked) {
-        parsed.error = "--replay plays the recorded match: --games, --seed and --ais do not go with it";
+        parsed.error = "--replay plays the recorded match: --games, --seed, --ais and --seats do not go with it";
     }
     return parsed;
 }
@@ -98,15 +153,20 @@ ParsedOptions parseSimOptions(const std::vector<std::string>& args)
 std::string simUsage(const std::string& program)
 {
     return "usage: " + program +
-           " [--games N] [--seed S] [--ais A] [--json] [--quiet] [--no-timing]\n"
+           " [--games N] [--seed S] [--ais A | --seats LIST] [--json] [--quiet] [--no-timing]\n"
            "       " + program + " --replay FILE [--json] [--quiet] [--no-timing]\n"
            "Plays matches of computer combatants with no window, as fast as the machine allows,\n"
            "or plays back a recorded match the same way.\n"
            "  --games N    games to play, 1 to 100000000 (default 100)\n"
-           "  --seed S     seed of the first game, 0 to 4294967295 (default 1); game k (counted\n"
-           "               from 0) uses S + k, wrapping past 4294967295, so that any game can be\n"
-           "               played again alone with --seed <its seed> --games 1\n"
-           "  --ais A      computer combatants per game, 2 to 4 (default 4)\n"
+           "  --seed S     seed of the first game, 1 to 4294967295 (default 1); game k (counted\n"
+           "               from 0) uses S + k, wrapping from 4294967295 to 1, so that any game can\n"
+           "               be played again alone with --seed <its seed> --games 1. There is no\n"
+           "               seed 0: the C library plays it as seed 1\n"
+           "  --ais A      A classic computer combatants per game, 2 to 4 (default 4)\n"
+           "  --seats LIST who plays in each seat, 2 to 4 names separated by commas, from\n"
+           "               playerId 1 on: classic or sharp (computer combatants of that level)\n"
+           "               or idle (a keyboard combatant nobody steers: it never moves nor\n"
+           "               lays a bomb; idle seats come first), e.g. classic,classic,classic,sharp\n"
            "  --json       one JSON object per line: each game, then the summary\n"
            "  --quiet      the summary only, and no progress bar\n"
            "  --replay F   play back the match recorded in the replay file F and check that it comes\n"

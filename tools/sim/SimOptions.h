@@ -6,10 +6,24 @@
 #include <string>
 #include <vector>
 
+#include "ComputerLevel.h"
+
+// Who plays in one seat: a computer combatant at its level, or a keyboard
+// combatant that nobody steers and that so never moves nor lays a bomb.
+struct SimSeat {
+    bool idle = false;
+    ComputerLevel level = ComputerLevel::classic;
+
+    std::string name() const;
+    bool operator==(const SimSeat& other) const;
+};
+
 struct SimOptions {
     int games = 100;
     unsigned int seed = 1;
-    int ais = 4;
+    // In seat order: playerId 1 first. Idle seats come first, as the keyboard
+    // combatants do in the game.
+    std::vector<SimSeat> seats = std::vector<SimSeat>(4);
     bool json = false;
     bool quiet = false;
     bool timing = true;

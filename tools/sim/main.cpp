@@ -1,7 +1,10 @@
 // main.cpp -- fusefight-sim: seeded matches of computer combatants played
 // headless, one result line per game and a summary at the end; or a recorded
 // match played back the same way.
+#include <csignal>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <utility>
@@ -18,11 +21,33 @@
 
 namespace {
 
+constexpr int exitWriteFailed = 1;
 constexpr int exitBadArguments = 2;
 // The replay is no replay this build can play: nothing is played.
 constexpr int exitBadReplay = 2;
 // The playback parted from its recording.
 constexpr int exitDiverged = 3;
+// The shell's status for a program ended by signal n.
+constexpr int exitBySignalBase = 128;
+
+// The signal that asked the run to stop, 0 while none has. A signal handler
+// can only talk to the program through a variable like this one.
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void askToStop(int signal) { stopSignal = signal; }
+
+// SIGINT and SIGTERM end the run after the game in progress, with the summary
+// of the games played; a second one is heard the same way. Interrupted writes
+// are resumed, so no line is left cut.
+void catchStopSignals()
+{
+    struct sigaction action {};
+    action.sa_handler = askToStop;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
 
 int refuse(const std::string& program, const std::string& error)
 {
@@ -30,16 +55,48 @@ int refuse(const std::string& program, const std::string& error)
     return exitBadArguments;
 }
 
+// Writes and flushes; false once standard output has refused a write.
+bool emit(const std::string& text)
+{
+    std::cout << text;
+    std::cout.flush();
+    return static_cast<bool>(std::cout);
+}
+
+std::string seatNames(const SimOptions& o)
+{
+    std::vector<std::string> names;
+    for (const SimSeat& seat : o.seats) names.push_back(seat.name());
+    return joinNames(names);
+}
+
+// The board of the run: idle keyboard seats first, then the computer seats.
+Board boardFor(const SimOptions& o)
+{
+    int idle = 0;
+    std::vector<ComputerLevel> levels;
+    for (const SimSeat& seat : o.seats) {
+        if (seat.idle) {
+            idle++;
+        } else {
+            levels.push_back(seat.level);
+        }
+    }
+    return Board(idle, levels, 1);
+}
+
 // Plays the run and prints it; the clock runs only while games are played.
-void runSimulation(const SimOptions& o)
+// Returns false when a write failed.
+bool runSimulation(const SimOptions& o)
 {
     using Clock = std::chrono::steady_clock;
-    Board board(0, o.ais);
-    RunSummary summary(o.ais);
+    Board board = boardFor(o);
+    const int seats = static_cast<int>(o.seats.size());
+    RunSummary summary(seats);
     ProgressBar progress(o.games, !o.quiet);
     Clock::duration playing{};
-    if (!o.quiet && !o.json) std::cout << gameHeaderText();
-    for (int k = 0; k < o.games; k++) {
+    if (!o.quiet && !o.json && !emit(gameHeaderText(seats))) return false;
+    for (int k = 0; k < o.games && stopSignal == 0; k++) {
         GameResult game;
         {
             SilencedOutput silence;
@@ -48,17 +105,22 @@ void runSimulation(const SimOptions& o)
             playing += Clock::now() - start;
         }
         summary.add(game);
-        if (!o.quiet) std::cout << (o.json ? gameJson(k + 1, game) : gameText(k + 1, game));
+        if (!o.quiet) {
+            // The bar steps aside so that a result never shares its line.
+            progress.hide();
+            if (!emit(o.json ? gameJson(k + 1, game) : gameText(k + 1, game))) return false;
+        }
         progress.update(k + 1);
     }
-    progress.finish();
-    std::cout << (o.json ? summaryJson(summary, o.seed) : summaryText(summary, o.seed));
+    progress.hide();
+    const std::string names = seatNames(o);
+    if (!emit(o.json ? summaryJson(summary, o.seed, names) : summaryText(summary, o.seed, names))) return false;
     if (o.timing) {
         const double seconds = std::chrono::duration<double>(playing).count();
         const double turnsPerSecond = seconds > 0 ? static_cast<double>(summary.totalTurns()) / seconds : 0;
-        std::cout << (o.json ? timingJson(turnsPerSecond) : timingText(turnsPerSecond));
+        if (!emit(o.json ? timingJson(turnsPerSecond) : timingText(turnsPerSecond))) return false;
     }
-    std::cout.flush();
+    return true;
 }
 
 // Plays the recorded match back and prints it; the check against the
@@ -114,10 +176,16 @@ int main(int argc, char* argv[])
     const ParsedOptions parsed = parseSimOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) return refuse(program, parsed.error);
     if (parsed.options.help) {
-        std::cout << simUsage(program);
-        return 0;
+        if (emit(simUsage(program))) return 0;
+    } else if (!parsed.options.replay.empty()) {
+        return runReplay(parsed.options);
+    } else {
+        catchStopSignals();
+        errno = 0;
+        if (runSimulation(parsed.options)) return stopSignal != 0 ? exitBySignalBase + stopSignal : 0;
     }
-    if (!parsed.options.replay.empty()) return runReplay(parsed.options);
-    runSimulation(parsed.options);
-    return 0;
+    const int cause = errno;
+    std::cerr << program << ": cannot write to standard output"
+              << (cause != 0 ? std::string(": ") + std::strerror(cause) : std::string()) << "\n";
+    return exitWriteFailed;
 }

@@ -1,0 +1,109 @@
+// BurnForecast.cpp -- fuses, chain reactions and fire, played forward.
+#include "BurnForecast.h"
+
+#include <algorithm>
+
+bool BurnWindow::burns() const { return last >= first; }
+
+bool BurnWindow::burnsDuring(int from, int to) const { return burns() && from <= last && to >= first; }
+
+void BurnWindow::widen(int from, int to)
+{
+    first = std::min(first, from);
+    last = std::max(last, to);
+}
+
+BurnForecast::BurnForecast(GridView grid, const std::vector<Bomb>& bombs, const std::vector<Explosion>& explosions)
+{
+    for (int x = 0; x < widthB; x++) {
+        for (int y = 0; y < heightB; y++) tiles[x][y] = grid[x][y];
+    }
+    // A bomb whose fuse runs out in the bomb phase `timer - 1` turns from now
+    // burns from the next explosion phase on.
+    for (const Bomb& b : bombs) pending.push_back({b.Getx(), b.Gety(), b.Getrange(), b.Gettimer()});
+    for (const Explosion& e : explosions) flames.push_back({e.Getx(), e.Gety(), e.Gettimer()});
+    forecast();
+}
+
+BurnForecast BurnForecast::withBomb(int x, int y, int bombRange, int fuse) const
+{
+    BurnForecast more = *this;
+    more.tiles[x][y] = Tile::bomb;
+    more.pending.push_back({x, y, bombRange + 1, fuse});
+    for (auto& column : more.windows) std::fill(std::begin(column), std::end(column), BurnWindow());
+    more.lastTurn = -1;
+    more.forecast();
+    return more;
+}
+
+const BurnWindow& BurnForecast::at(int x, int y) const { return windows[x][y]; }
+
+int BurnForecast::lastBurningTurn() const { return lastTurn; }
+
+int BurnForecast::blastTurnAt(int x, int y) const
+{
+    int turn = BurnWindow::never;
+    for (const PendingBomb& b : pending) {
+        if (b.x == x && b.y == y) turn = std::min(turn, b.blast);
+    }
+    return turn;
+}
+
+// Bombs go off in the order of their blasts, earliest first, as the turns
+// would bring them: each blast sets off the bombs its fire reaches sooner than
+// their own fuses would, and opens the walls it breaks to the blasts after it.
+void BurnForecast::forecast()
+{
+    for (PendingBomb& b : pending) {
+        b.blast = b.fuse;
+        b.done = false;
+    }
+    for (const Flame& f : flames) {
+        burnTile(f.x, f.y, 0, f.turnsLeft - 1);
+        // Fire already on a bomb's tile sets it off in this very phase.
+        for (PendingBomb& b : pending) {
+            if (b.x == f.x && b.y == f.y) b.blast = 0;
+        }
+    }
+    int work[widthB][heightB];
+    std::copy(&tiles[0][0], &tiles[0][0] + widthB * heightB, &work[0][0]);
+    for (;;) {
+        PendingBomb* next = nullptr;
+        for (PendingBomb& b : pending) {
+            if (!b.done && (next == nullptr || b.blast < next->blast)) next = &b;
+        }
+        if (next == nullptr) break;
+        next->done = true;
+        const PendingBomb bomb = *next;
+        work[bomb.x][bomb.y] = Tile::empty;
+        burnArm(work, bomb, 1, 0, 0);
+        burnArm(work, bomb, -1, 0, 1);
+        burnArm(work, bomb, 0, 1, 1);
+        burnArm(work, bomb, 0, -1, 1);
+    }
+}
+
+// The same arm the rules burn: through floor and bombs, the first breakable
+// wall included, stopping in front of an unbreakable one.
+void BurnForecast::burnArm(int (&work)[widthB][heightB], const PendingBomb& bomb, int dx, int dy, int firstStep)
+{
+    for (int k = firstStep; k < bomb.range; k++) {
+        const int tx = bomb.x + k * dx, ty = bomb.y + k * dy;
+        const int tile = work[tx][ty];
+        if (tile == Tile::unbreakableWall) return;
+        burnTile(tx, ty, bomb.blast, bomb.blast + Explosion::burnTurns - 1);
+        for (PendingBomb& other : pending) {
+            if (!other.done && other.x == tx && other.y == ty) other.blast = std::min(other.blast, bomb.blast);
+        }
+        if (tile == Tile::breakableWall) {
+            work[tx][ty] = Tile::empty;
+            return;
+        }
+    }
+}
+
+void BurnForecast::burnTile(int x, int y, int from, int to)
+{
+    windows[x][y].widen(from, to);
+    lastTurn = std::max(lastTurn, to);
+}

@@ -1,0 +1,22 @@
+// ComputerLevel.h -- the levels of play a computer combatant can be given, and
+// their names as players type them.
+#ifndef FUSEFIGHT_COMPUTER_LEVEL_H
+#define FUSEFIGHT_COMPUTER_LEVEL_H
+
+#include <string>
+#include <vector>
+
+enum class ComputerLevel {
+    // The computer combatant the game has always had.
+    classic,
+    // Foresees the fire, never walks into it, and hunts.
+    sharp,
+};
+
+// Every level, the default first.
+const std::vector<ComputerLevel>& computerLevels();
+std::string computerLevelName(ComputerLevel level);
+// False, leaving level alone, when no level has this name.
+bool findComputerLevel(const std::string& name, ComputerLevel& level);
+
+#endif

@@ -1,0 +1,343 @@
+// SharpIntelligence.cpp -- the stronger computer combatant's choices: where to
+// be, when to lay a bomb, and how to walk there.
+#include "SharpIntelligence.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// Same pace as every combatant: 0.05 tiles a turn at speed 1.
+constexpr double stepFactor = 0.5;
+constexpr double tilesPerTurnAtSpeedOne = 0.05;
+
+// What a place is worth, in the same unit as one crossing of a tile walked.
+constexpr int crossingCost = 2;
+constexpr int wallValue = 10;
+constexpr int enemyInReachValue = 25;
+constexpr int trappedEnemyValue = 60;
+constexpr int goodPowerUpValue = 30;
+// Places that would need a bomb are checked for a way out in this order; past
+// this many, the ones left count only for what they are worth without it.
+constexpr int escapeChecksPerTurn = 3;
+
+constexpr int maxSpeed = 5;
+constexpr int maxRange = 10;
+constexpr int maxCapacity = 8;
+
+constexpr int dx[4] = {1, -1, 0, 0};
+constexpr int dy[4] = {0, 0, 1, -1};
+
+bool isGoodPowerUp(const std::string& type) { return type == "speedUp" || type == "rangeUp" || type == "bombUp"; }
+bool isBadPowerUp(const std::string& type)
+{
+    return type == "speedDown" || type == "rangeDown" || type == "bombDown";
+}
+
+// The tile under the middle of a combatant's body (0.4 wide, 0.5 high).
+GridTile middleTileOf(const Character& c)
+{
+    return {static_cast<int>(c.Getx() + 0.2), static_cast<int>(c.Gety() + 0.25)};
+}
+
+int manhattan(GridTile a, GridTile b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
+
+int crossingTurns(double speed)
+{
+    return static_cast<int>(1.0 / (tilesPerTurnAtSpeedOne * speed) + 0.999);
+}
+
+}  // namespace
+
+SharpIntelligence::SharpIntelligence(int x1, int y1, int id) : Character(x1, y1, id) {}
+
+void SharpIntelligence::moveOn(GridView board, const std::vector<Item>& items,
+                               const std::vector<Explosion>& explosions, const std::vector<Character*>& players,
+                               const std::vector<Bomb>& bombs)
+{
+    View view{board, &items, &players, {}};
+    markWalkable(view);
+    const BurnForecast fire(board, bombs, explosions);
+    const GridTile start = bodyTile();
+    const RouteSearch routes(view.walkable, fire, walkerFrom(start, 0));
+
+    GridTile next = start;
+    bool layBomb = false;
+    if (!routes.startIsSafe() || !routes.isRefuge(start)) {
+        next = fleeStep(fire, routes);
+    } else {
+        const std::vector<Goal> goals = rankGoals(view, fire, routes);
+        const Goal& best = goals.front();
+        next = routes.firstStepTo(best.tile);
+        // Only a bomb for here and now: a goal on this tile may also be one
+        // to come back to once the fire has passed.
+        layBomb = best.layBomb && best.tile == start && routes.refugeTurn(start) == 0 && isRestingOn(start);
+    }
+
+    steerTo(next, start);
+    if (layBomb && bombPlaced < bombCapacity) plantingBomb = true;
+    walk(board, stepFactor);
+}
+
+int SharpIntelligence::stepTurns() const { return crossingTurns(speed); }
+
+GridTile SharpIntelligence::bodyTile() const { return middleTileOf(*this); }
+
+std::vector<GridTile> SharpIntelligence::otherTouchedTiles(GridTile main) const
+{
+    std::vector<GridTile> touched;
+    // Touching means overlapping with some area, as the fire's kill test asks.
+    const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
+    for (int tx = x0; tx <= x0 + 1; tx++) {
+        for (int ty = y0; ty <= y0 + 1; ty++) {
+            const bool overlaps = tx + 1 > x && x + 0.4 > tx && ty + 1 > y && y + 0.5 > ty;
+            if (overlaps && !(GridTile{tx, ty} == main)) touched.push_back({tx, ty});
+        }
+    }
+    return touched;
+}
+
+RouteSearch::Walker SharpIntelligence::walkerFrom(GridTile start, int startTurn) const
+{
+    RouteSearch::Walker w;
+    w.start = start;
+    if (startTurn == 0) w.alsoTouched = otherTouchedTiles(start);
+    w.stepTurns = stepTurns();
+    w.startTurn = startTurn;
+    return w;
+}
+
+// Floor it is willing to step on: not a wall, not a bomb, not a bad power-up.
+void SharpIntelligence::markWalkable(View& view) const
+{
+    for (int tx = 0; tx < widthB; tx++) {
+        for (int ty = 0; ty < heightB; ty++) view.walkable[tx][ty] = view.grid[tx][ty] == Tile::empty;
+    }
+    for (const Item& item : *view.items) {
+        if (isBadPowerUp(item.Gettype())) view.walkable[item.Getx()][item.Gety()] = false;
+    }
+}
+
+std::vector<SharpIntelligence::Goal> SharpIntelligence::rankGoals(const View& view, const BurnForecast& fire,
+                                                                  const RouteSearch& routes) const
+{
+    const GridTile start = bodyTile();
+    const int d = stepTurns();
+    const bool hasBomb = bombPlaced < bombCapacity;
+    struct Candidate {
+        Goal goal;
+        int withoutBomb;
+        int arrival;
+    };
+    std::vector<Candidate> candidates;
+    for (int tx = firstInnerTile; tx <= lastInnerTile; tx++) {
+        for (int ty = firstInnerTile; ty <= lastInnerTile; ty++) {
+            const GridTile tile{tx, ty};
+            if (!routes.isRefuge(tile)) continue;
+            const int arrival = routes.refugeTurn(tile);
+            const int base = powerUpValue(view, tile) - crossingCost * (arrival / d) -
+                             distanceToNearestEnemy(view, tile);
+            int bombValue = 0;
+            if (hasBomb) {
+                bombValue = wallValue * wallsBroken(view, fire, tile) + enemyInReachValue * enemiesInReach(view, tile);
+                if (bombValue > 0 && tile == start && trapsAnEnemy(view, fire, tile)) bombValue += trappedEnemyValue;
+            }
+            candidates.push_back({{tile, base + bombValue, bombValue > 0}, base, arrival});
+        }
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.goal.score > b.goal.score; });
+
+    const auto plain = std::max_element(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return a.withoutBomb < b.withoutBomb;
+    });
+    Goal fallback{plain->goal.tile, plain->withoutBomb, false};
+    std::vector<Goal> ranked;
+    int checks = 0;
+    for (const Candidate& c : candidates) {
+        if (c.goal.score <= fallback.score) break;
+        if (!c.goal.layBomb) {
+            ranked.push_back(c.goal);
+            continue;
+        }
+        if (checks++ >= escapeChecksPerTurn) break;
+        if (escapesOwnBomb(view, fire, c.goal.tile, c.arrival)) ranked.push_back(c.goal);
+    }
+    ranked.push_back(fallback);
+    return ranked;
+}
+
+int SharpIntelligence::powerUpValue(const View& view, GridTile tile) const
+{
+    int value = 0;
+    for (const Item& item : *view.items) {
+        if (item.Getx() != tile.x || item.Gety() != tile.y) continue;
+        const std::string type = item.Gettype();
+        const bool useful = (type == "speedUp" && speed < maxSpeed) || (type == "rangeUp" && bombRange < maxRange) ||
+                            (type == "bombUp" && bombCapacity < maxCapacity);
+        if (isGoodPowerUp(type) && useful) value += goodPowerUpValue;
+    }
+    return value;
+}
+
+// Breakable walls a bomb laid on the spot would break that no bomb already
+// lying will.
+int SharpIntelligence::wallsBroken(const View& view, const BurnForecast& fire, GridTile spot) const
+{
+    int count = 0;
+    for (int dir = 0; dir < 4; dir++) {
+        for (int k = 1; k <= bombRange; k++) {
+            const int tx = spot.x + k * dx[dir], ty = spot.y + k * dy[dir];
+            const int tile = view.grid[tx][ty];
+            if (tile == Tile::unbreakableWall) break;
+            if (tile == Tile::breakableWall) {
+                if (!fire.at(tx, ty).burns()) count++;
+                break;
+            }
+        }
+    }
+    return count;
+}
+
+int SharpIntelligence::enemiesInReach(const View& view, GridTile spot) const
+{
+    int count = 0;
+    for (const Character* enemy : *view.players) {
+        if (enemy == this || enemy->isDead()) continue;
+        const GridTile at = middleTileOf(*enemy);
+        if (at == spot) {
+            count++;
+            continue;
+        }
+        for (int dir = 0; dir < 4; dir++) {
+            bool hit = false;
+            for (int k = 1; k <= bombRange && !hit; k++) {
+                const int tx = spot.x + k * dx[dir], ty = spot.y + k * dy[dir];
+                const int tile = view.grid[tx][ty];
+                if (tile == Tile::unbreakableWall) break;
+                hit = at.x == tx && at.y == ty;
+                if (tile == Tile::breakableWall) break;
+            }
+            if (hit) {
+                count++;
+                break;
+            }
+        }
+    }
+    return count;
+}
+
+int SharpIntelligence::distanceToNearestEnemy(const View& view, GridTile tile) const
+{
+    int nearest = 0;
+    bool any = false;
+    for (const Character* enemy : *view.players) {
+        if (enemy == this || enemy->isDead()) continue;
+        const int d = manhattan(tile, middleTileOf(*enemy));
+        if (!any || d < nearest) nearest = d;
+        any = true;
+    }
+    return nearest;
+}
+
+// The bomb is asked for on arrival and laid at the start of the next turn,
+// with a full fuse; it leaves the tile from then on.
+bool SharpIntelligence::escapesOwnBomb(const View& view, const BurnForecast& fire, GridTile spot,
+                                       int arrivalTurn) const
+{
+    const int layTurn = arrivalTurn + 1;
+    const BurnForecast withMine = fire.withBomb(spot.x, spot.y, bombRange, layTurn + Bomb::fuseTurns);
+    RouteSearch::Walkable walkable;
+    std::copy(&view.walkable[0][0], &view.walkable[0][0] + widthB * heightB, &walkable[0][0]);
+    walkable[spot.x][spot.y] = false;
+    const RouteSearch away(walkable, withMine, walkerFrom(spot, layTurn));
+    return away.hasRefuge();
+}
+
+bool SharpIntelligence::trapsAnEnemy(const View& view, const BurnForecast& fire, GridTile spot) const
+{
+    const BurnForecast withMine = fire.withBomb(spot.x, spot.y, bombRange, 1 + Bomb::fuseTurns);
+    RouteSearch::Walkable floor;
+    for (int tx = 0; tx < widthB; tx++) {
+        for (int ty = 0; ty < heightB; ty++) floor[tx][ty] = view.grid[tx][ty] == Tile::empty;
+    }
+    floor[spot.x][spot.y] = false;
+    for (const Character* enemy : *view.players) {
+        if (enemy == this || enemy->isDead()) continue;
+        const GridTile at = middleTileOf(*enemy);
+        if (manhattan(at, spot) > bombRange + 1) continue;
+        RouteSearch::Walker w;
+        w.start = at;
+        w.stepTurns = crossingTurns(enemy->Getspeed());
+        if (!RouteSearch(floor, withMine, w).hasRefuge()) return true;
+    }
+    return false;
+}
+
+// In the way of fire: the nearest refuge if there is one, otherwise the tile
+// it can reach that burns last, in the hope that something opens meanwhile.
+GridTile SharpIntelligence::fleeStep(const BurnForecast& fire, const RouteSearch& routes) const
+{
+    const GridTile start = bodyTile();
+    GridTile best = start;
+    if (routes.hasRefuge()) {
+        int bestTurn = RouteSearch::unreachable;
+        for (int tx = firstInnerTile; tx <= lastInnerTile; tx++) {
+            for (int ty = firstInnerTile; ty <= lastInnerTile; ty++) {
+                const int turn = routes.refugeTurn({tx, ty});
+                if (turn < bestTurn) {
+                    bestTurn = turn;
+                    best = {tx, ty};
+                }
+            }
+        }
+        return routes.firstStepTo(best);
+    }
+    int latest = -1;
+    for (int tx = firstInnerTile; tx <= lastInnerTile; tx++) {
+        for (int ty = firstInnerTile; ty <= lastInnerTile; ty++) {
+            if (!routes.isReached({tx, ty})) continue;
+            const int firstFire = fire.at(tx, ty).first;
+            if (firstFire > latest) {
+                latest = firstFire;
+                best = {tx, ty};
+            }
+        }
+    }
+    return routes.isReached(best) ? routes.firstStepToReach(best) : start;
+}
+
+// Towards the resting zone of the next tile, strictly inside its lower left
+// half, where the body touches that tile alone. A step along a row waits until
+// the body is inside the row, and a step along a column until it is inside the
+// column, so that no wall beside the way stops it.
+void SharpIntelligence::steerTo(GridTile next, GridTile from)
+{
+    auto towards = [](double position, int tile) {
+        if (position <= tile) return 1;
+        if (position >= tile + 0.5) return -1;
+        return 0;
+    };
+    int dirX = towards(x, next.x);
+    int dirY = towards(y, next.y);
+    if (next.x != from.x && !(y >= next.y && y < next.y + 0.6)) dirX = 0;
+    if (next.y != from.y && !(x >= next.x && x < next.x + 0.5)) dirY = 0;
+    if (dirY > 0) {
+        direction = facingUp;
+    } else if (dirY < 0) {
+        direction = facingDown;
+    } else if (dirX > 0) {
+        direction = facingRight;
+    } else if (dirX < 0) {
+        direction = facingLeft;
+    } else {
+        direction = facingDown;
+    }
+    moveCharacter(dirX, dirY);
+}
+
+bool SharpIntelligence::isRestingOn(GridTile tile) const
+{
+    return x > tile.x && x < tile.x + 0.5 && y > tile.y && y < tile.y + 0.5;
+}

@@ -1,0 +1,353 @@
+// SharpTest.cpp -- the sharp computer combatant on hand-made arenas: when tiles
+// burn, where it can walk in time, and what it decides.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Board.h"
+#include "BoardTestAccess.h"
+#include "BurnForecast.h"
+#include "Intelligence.h"
+#include "Player.h"
+#include "RouteSearch.h"
+#include "SharpIntelligence.h"
+
+namespace {
+
+// An arena drawn as text, top row (y = 14) first, one character per column:
+//   '#' unbreakable, '%' breakable, '.' floor, 'B' a bomb lies here.
+struct Arena {
+    int grid[widthB][heightB] = {};
+
+    explicit Arena(const std::vector<std::string>& picture)
+    {
+        for (int line = 0; line < heightB; line++) {
+            for (int x = 0; x < widthB; x++) {
+                const char c = picture.at(static_cast<std::size_t>(line)).at(static_cast<std::size_t>(x));
+                grid[x][heightB - 1 - line] = c == '#'   ? Tile::unbreakableWall
+                                              : c == '%' ? Tile::breakableWall
+                                              : c == 'B' ? Tile::bomb
+                                                         : Tile::empty;
+            }
+        }
+    }
+};
+
+// The open arena of a new game, pillars and ring only.
+const std::vector<std::string> openArena = {
+    "###############", "#.............#", "#.#.#.#.#.#.#.#", "#.............#", "#.#.#.#.#.#.#.#",
+    "#.............#", "#.#.#.#.#.#.#.#", "#.............#", "#.#.#.#.#.#.#.#", "#.............#",
+    "#.#.#.#.#.#.#.#", "#.............#", "#.#.#.#.#.#.#.#", "#.............#", "###############",
+};
+
+// A bomb lying with `turnsLeft` of fuse: a fresh one burnt down as the turns would.
+Bomb bombWithFuse(int x, int y, int range, int owner, int turnsLeft)
+{
+    Bomb b(x, y, range, owner);
+    while (b.Gettimer() > turnsLeft) b.checkExplosion();
+    return b;
+}
+
+Explosion fireWithTurnsLeft(int x, int y, int turnsLeft)
+{
+    Explosion e(x, y, false);
+    for (int k = Explosion::burnTurns; k > turnsLeft; k--) e.disappear();
+    return e;
+}
+
+void walkableFloor(const Arena& arena, RouteSearch::Walkable& walkable)
+{
+    for (int x = 0; x < widthB; x++) {
+        for (int y = 0; y < heightB; y++) walkable[x][y] = arena.grid[x][y] == Tile::empty;
+    }
+}
+
+}  // namespace
+
+TEST(BurnForecastTest, FusesChainsAndFireGiveEachTileItsTurns)
+{
+    Arena arena({
+        "###############", "#.............#", "#.#.#.#.#.#.#.#", "#.............#", "#.#.#.#.#.#.#.#",
+        "#.............#", "#.#.#.#.#.#.#.#", "#..B.B..%.....#", "#.#.#.#.#.#.#.#", "#.............#",
+        "#.#.#.#.#.#.#.#", "#.............#", "#.#.#.#.#.#.#.#", "#.............#", "###############",
+    });
+    // Row 7: bomb A (3, 7) with 10 turns left and range 3 reaches bomb B
+    // (5, 7), whose own fuse has 70 left; B's arm then breaks (8, 7) only.
+    const std::vector<Bomb> bombs = {bombWithFuse(3, 7, 3, 1, 10), bombWithFuse(5, 7, 4, 2, 70)};
+    const std::vector<Explosion> fire = {fireWithTurnsLeft(11, 3, 5)};
+    const BurnForecast forecast(arena.grid, bombs, fire);
+
+    const struct {
+        int x, y;
+        int first, last;
+        const char* what;
+    } cases[] = {
+        {3, 7, 10, 49, "bomb A's own tile, from the explosion phase after its fuse runs out"},
+        {1, 7, 10, 49, "A's left arm"},
+        {5, 7, 10, 49, "B set off by A's fire the same phase, long before its own fuse"},
+        {8, 7, 10, 49, "the breakable wall B's arm breaks"},
+        {5, 4, 10, 49, "B's arm down, through the pillars' gap"},
+        {11, 3, 0, 4, "fire already burning, for the turns it has left"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(forecast.at(c.x, c.y).first, c.first) << c.what;
+        EXPECT_EQ(forecast.at(c.x, c.y).last, c.last) << c.what;
+    }
+    EXPECT_FALSE(forecast.at(9, 7).burns()) << "beyond the broken wall";
+    EXPECT_FALSE(forecast.at(3, 10).burns()) << "A reaches two tiles up only";
+    EXPECT_FALSE(forecast.at(4, 8).burns()) << "a pillar";
+    EXPECT_EQ(forecast.lastBurningTurn(), 49);
+    EXPECT_EQ(forecast.blastTurnAt(5, 7), 10);
+
+    // One bomb more, set off by B's fire in turn 10 although its fuse is long.
+    const BurnForecast more = forecast.withBomb(7, 7, 1, 81);
+    EXPECT_EQ(more.blastTurnAt(7, 7), 10);
+    EXPECT_EQ(more.at(7, 8).first, 10);
+    EXPECT_FALSE(more.at(7, 9).burns());
+    EXPECT_FALSE(forecast.at(7, 8).burns()) << "the forecast it came from is left as it was";
+}
+
+TEST(BurnForecastTest, AWallBrokenByAnEarlierBlastLetsALaterOneThrough)
+{
+    Arena arena(openArena);
+    arena.grid[6][5] = Tile::breakableWall;
+    const std::vector<Bomb> bombs = {bombWithFuse(5, 5, 2, 1, 5), bombWithFuse(7, 5, 4, 2, 60)};
+    const BurnForecast forecast(arena.grid, bombs, {});
+    EXPECT_EQ(forecast.at(6, 5).first, 5);
+    EXPECT_EQ(forecast.at(4, 5).first, 5) << "the first blast";
+    EXPECT_EQ(forecast.at(4, 5).last, 99) << "the second blast, through the broken wall";
+}
+
+TEST(RouteSearchTest, AWalkerMustBeOutOfTheArmBeforeTheBlast)
+{
+    // A dead-end corridor along row 1 from (1, 1) to (5, 1), open at (5, 2).
+    Arena arena({
+        "###############", "###############", "###############", "###############", "###############",
+        "###############", "###############", "###############", "###############", "###############",
+        "###############", "###############", "#####.#########", "#.....#########", "###############",
+    });
+    RouteSearch::Walkable walkable;
+    walkableFloor(arena, walkable);
+    RouteSearch::Walker w;
+    w.start = {1, 1};
+    w.stepTurns = 20;
+    // A bomb at (1, 1) that burns (1..4, 1): four crossings to (5, 1), the
+    // last of them counted on (4, 1) until turn 80.
+    const struct {
+        int fuse;
+        bool escapes;
+    } cases[] = {{200, true}, {90, true}, {80, false}, {40, false}};
+    for (const auto& c : cases) {
+        const BurnForecast timed = BurnForecast(arena.grid, {}, {}).withBomb(1, 1, 3, c.fuse);
+        const RouteSearch routes(walkable, timed, w);
+        EXPECT_EQ(routes.hasRefuge(), c.escapes) << "fuse " << c.fuse;
+        EXPECT_EQ(routes.isRefuge({5, 2}), c.escapes) << "fuse " << c.fuse;
+        if (c.escapes) {
+            EXPECT_EQ(routes.firstStepTo({5, 2}), (GridTile{2, 1}));
+            EXPECT_EQ(routes.refugeTurn({5, 1}), 4 * 20);
+            // Back in the corridor only once its fire is out.
+            EXPECT_GT(routes.refugeTurn({4, 1}), c.fuse + Explosion::burnTurns);
+        }
+    }
+}
+
+TEST(RouteSearchTest, AWalkerWaitsForTheFireToGoOut)
+{
+    Arena arena(openArena);
+    RouteSearch::Walkable walkable;
+    walkableFloor(arena, walkable);
+    // Row 1 burns for 30 more turns between the walker at (1, 1)... (3, 1) and
+    // (5, 1); column 1 is walled off above it.
+    arena.grid[1][2] = Tile::unbreakableWall;
+    walkable[1][2] = false;
+    const BurnForecast fire(arena.grid, {}, {fireWithTurnsLeft(2, 1, 30)});
+    RouteSearch::Walker w;
+    w.start = {1, 1};
+    w.stepTurns = 10;
+    const RouteSearch routes(walkable, fire, w);
+    EXPECT_TRUE(routes.isRefuge({1, 1})) << "its own tile does not burn";
+    ASSERT_TRUE(routes.isRefuge({3, 1}));
+    EXPECT_GT(routes.refugeTurn({3, 1}), 30) << "only once (2, 1) has gone out";
+    EXPECT_EQ(routes.firstStepTo({3, 1}), (GridTile{1, 1})) << "the way begins by waiting";
+}
+
+class SharpTest : public ::testing::Test {
+protected:
+    std::vector<Item> items;
+    std::vector<Explosion> explosions;
+    std::vector<Bomb> bombs;
+
+    // Turns of the sharp combatant alone, the bomb it asks for laid and the
+    // power-ups it touches taken as the combatant phase would; true when it
+    // asked for a bomb.
+    bool play(SharpIntelligence& sharp, Arena& arena, const std::vector<Character*>& players, int turns)
+    {
+        bool asked = false;
+        for (int t = 0; t < turns; t++) {
+            if (sharp.isPlantingBomb()) {
+                asked = true;
+                const int bx = static_cast<int>(sharp.Getx() + 0.5), by = static_cast<int>(sharp.Gety() + 0.2);
+                bombs.emplace_back(bx, by, sharp.Getrange() + 1, sharp.GetplayerId());
+                arena.grid[bx][by] = Tile::bomb;
+            }
+            sharp.moveOn(arena.grid, items, explosions, players, bombs);
+            // Power-ups it touches are taken (their effect does not matter here).
+            for (auto it = items.begin(); it != items.end();) {
+                const bool touches = it->Getx() + 1 > sharp.Getx() && sharp.Getx() + 0.4 > it->Getx() &&
+                                     it->Gety() + 1 > sharp.Gety() && sharp.Gety() + 0.5 > it->Gety();
+                it = touches ? items.erase(it) : it + 1;
+            }
+            for (Bomb& b : bombs) b.checkExplosion();
+        }
+        return asked || sharp.isPlantingBomb();
+    }
+};
+
+TEST_F(SharpTest, LaysABombOnlyWhereItsWayOutHolds)
+{
+    // A corridor of three tiles along row 13 among breakable walls. With
+    // range 1 a blast at one end leaves the other end out of reach; with
+    // range 2 it reaches the whole corridor.
+    const struct {
+        int range;
+        bool lays;
+    } cases[] = {{1, true}, {2, false}};
+    for (const auto& c : cases) {
+        Arena arena({
+            "###############", "#...%%%%%%%%%%#", "#%#%#%#%#%#%#%#", "#%%%%%%%%%%%%%#", "#%#%#%#%#%#%#%#",
+            "#%%%%%%%%%%%%%#", "#%#%#%#%#%#%#%#", "#%%%%%%%%%%%%%#", "#%#%#%#%#%#%#%#", "#%%%%%%%%%%%%%#",
+            "#%#%#%#%#%#%#%#", "#%%%%%%%%%%%%%#", "#%#%#%#%#%#%#%#", "#%%%%%%%%%%%%%#", "###############",
+        });
+        bombs.clear();
+        SharpIntelligence sharp(1, 13, 2);
+        sharp.Setrange(c.range);
+        std::vector<Character*> players = {&sharp};
+        EXPECT_EQ(play(sharp, arena, players, 60), c.lays) << "range " << c.range;
+        for (const Bomb& b : bombs) EXPECT_EQ(b.GetplayerId(), 2);
+    }
+}
+
+TEST_F(SharpTest, NeverWaitsInTheLineOfABomb)
+{
+    Arena arena(openArena);
+    // A bomb two tiles to its right about to go off: it leaves the row.
+    bombs.push_back(bombWithFuse(7, 7, 3, 1, 40));
+    arena.grid[7][7] = Tile::bomb;
+    SharpIntelligence sharp(5, 7, 2);
+    sharp.SetbombCapacity(0);  // nothing to lay: only its skin at stake
+    std::vector<Character*> players = {&sharp};
+    play(sharp, arena, players, 39);
+    const BurnForecast fire(arena.grid, bombs, explosions);
+    const int x = static_cast<int>(sharp.Getx()), y = static_cast<int>(sharp.Gety());
+    EXPECT_FALSE(fire.at(x, y).burns()) << "at " << sharp.Getx() << ", " << sharp.Gety();
+    EXPECT_FALSE(fire.at(static_cast<int>(sharp.Getx() + 0.4), static_cast<int>(sharp.Gety() + 0.5)).burns());
+}
+
+TEST_F(SharpTest, TakesAGoodPowerUpAndStepsRoundABadOne)
+{
+    // A corridor along row 13 from (1, 13) to (5, 13), a range-up at its far
+    // end and another power-up on the way: a speed-up is taken in passing, a
+    // speed-down closes the corridor and the range-up is given up.
+    const struct {
+        const char* onTheWay;
+        bool reachesTheEnd;
+    } cases[] = {{"speedUp", true}, {"speedDown", false}};
+    for (const auto& c : cases) {
+        Arena arena({
+            "###############", "#.....%%%%%%%%#", "#%#%#%#%#%#%#%#", "#%%%%%%%%%%%%%#", "#%#%#%#%#%#%#%#",
+            "#%%%%%%%%%%%%%#", "#%#%#%#%#%#%#%#", "#%%%%%%%%%%%%%#", "#%#%#%#%#%#%#%#", "#%%%%%%%%%%%%%#",
+            "#%#%#%#%#%#%#%#", "#%%%%%%%%%%%%%#", "#%#%#%#%#%#%#%#", "#%%%%%%%%%%%%%#", "###############",
+        });
+        items = {BoardTestAccess::item(5, 13, "rangeUp"), BoardTestAccess::item(3, 13, c.onTheWay)};
+        bombs.clear();
+        SharpIntelligence sharp(1, 13, 2);
+        sharp.SetbombCapacity(0);  // no bomb to lay: power-ups are all there is to want
+        std::vector<Character*> players = {&sharp};
+        play(sharp, arena, players, 200);
+        const bool rangeUpTaken =
+            std::none_of(items.begin(), items.end(), [](const Item& i) { return i.Gettype() == "rangeUp"; });
+        EXPECT_EQ(rangeUpTaken, c.reachesTheEnd) << c.onTheWay;
+        EXPECT_EQ(items.size(), c.reachesTheEnd ? 0u : 2u) << c.onTheWay;
+        if (!c.reachesTheEnd) {
+            EXPECT_LT(sharp.Getx() + 0.4, 3.0) << "never touched the speed-down";
+        }
+    }
+}
+
+TEST_F(SharpTest, LaysTheBombThatLeavesAnEnemyNoWayOut)
+{
+    // The enemy stands at the closed end of a corridor along row 13; the sharp
+    // combatant at its mouth, with a way out down column 3.
+    Arena arena({
+        "###############", "#...%%%%%%%%%%#", "#%#.#%#%#%#%#%#", "#%%.%%%%%%%%%%#", "#%#%#%#%#%#%#%#",
+        "#%%%%%%%%%%%%%#", "#%#%#%#%#%#%#%#", "#%%%%%%%%%%%%%#", "#%#%#%#%#%#%#%#", "#%%%%%%%%%%%%%#",
+        "#%#%#%#%#%#%#%#", "#%%%%%%%%%%%%%#", "#%#%#%#%#%#%#%#", "#%%%%%%%%%%%%%#", "###############",
+    });
+    Player enemy(1, 13, 1);
+    SharpIntelligence sharp(2, 13, 2);
+    sharp.Setrange(2);
+    std::vector<Character*> players = {&enemy, &sharp};
+    EXPECT_TRUE(play(sharp, arena, players, 25));
+    ASSERT_EQ(bombs.size(), 1u);
+    EXPECT_EQ(bombs[0].Getx(), 2);
+    EXPECT_EQ(bombs[0].Gety(), 13);
+}
+
+TEST_F(SharpTest, DrawsNothingAtRandomAndChangesOnlyItself)
+{
+    Board board(1, {ComputerLevel::sharp, ComputerLevel::sharp, ComputerLevel::sharp}, 99);
+    std::vector<Character*> players = board.getPlayers();
+    ASSERT_EQ(players.size(), 4u);
+    ASSERT_NE(dynamic_cast<SharpIntelligence*>(players[1]), nullptr);
+    for (int t = 0; t < 400; t++) board.oneTurn();
+    // Turns draw from rand() only for loot; the decisions alone draw nothing.
+    srand(12345);
+    const int expected = rand();
+    srand(12345);
+    Arena arena(openArena);
+    const Board before = board;
+    for (int k = 0; k < 50; k++) {
+        for (Character* c : players) {
+            if (c->isDead()) continue;
+            const double ox = players[0]->Getx(), oy = players[0]->Gety();
+            c->moveOn(arena.grid, board.getItems(), board.getExplosions(), players, board.getBombs());
+            if (c != players[0]) {
+                EXPECT_EQ(players[0]->Getx(), ox);
+                EXPECT_EQ(players[0]->Gety(), oy);
+            }
+        }
+    }
+    EXPECT_EQ(rand(), expected);
+    EXPECT_EQ(board.getBombs().size(), before.getBombs().size());
+}
+
+TEST(SharpBoardTest, EachComputerSeatGetsItsLevel)
+{
+    Board board(1, {ComputerLevel::sharp, ComputerLevel::classic, ComputerLevel::sharp}, 5);
+    const std::vector<Character*>& p = board.getPlayers();
+    ASSERT_EQ(p.size(), 4u);
+    EXPECT_NE(dynamic_cast<Player*>(p[0]), nullptr);
+    EXPECT_NE(dynamic_cast<SharpIntelligence*>(p[1]), nullptr);
+    EXPECT_NE(dynamic_cast<Intelligence*>(p[2]), nullptr);
+    EXPECT_NE(dynamic_cast<SharpIntelligence*>(p[3]), nullptr);
+    EXPECT_EQ(board.getNumberOfPlayers(), 1);
+    // Seats beyond the four are dropped, as the counts are.
+    Board crowded(2, std::vector<ComputerLevel>(4, ComputerLevel::sharp), 5);
+    EXPECT_EQ(crowded.getPlayers().size(), 4u);
+}
+
+TEST(ComputerLevelTest, NamesGoBothWays)
+{
+    for (ComputerLevel level : computerLevels()) {
+        ComputerLevel found = ComputerLevel::classic;
+        EXPECT_TRUE(findComputerLevel(computerLevelName(level), found));
+        EXPECT_EQ(found, level);
+    }
+    EXPECT_EQ(computerLevels().front(), ComputerLevel::classic);
+    ComputerLevel untouched = ComputerLevel::sharp;
+    EXPECT_FALSE(findComputerLevel("Sharp", untouched));
+    EXPECT_EQ(untouched, ComputerLevel::sharp);
+}
