@@ -9,7 +9,7 @@ namespace {
 
 Board boardFor(const MatchSetup& setup, std::optional<unsigned int> seed)
 {
-    return seed ? Board(setup.humans, setup.ais, *seed) : Board(setup.humans, setup.ais);
+    return seed ? Board(setup.humans, setup.aiLevels(), *seed) : Board(setup.humans, setup.aiLevels());
 }
 
 MatchRecorder recorderFor(const Board& board, const MatchSetup& setup)

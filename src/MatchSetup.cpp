@@ -66,8 +66,19 @@ MatchSetup MatchSetup::fromText(const std::string& text, std::string& problem)
 
 const std::vector<std::string>& MatchSetup::computerLevels()
 {
-    static const std::vector<std::string> levels = {"classic"};
+    static const std::vector<std::string> levels = [] {
+        std::vector<std::string> names;
+        for (ComputerLevel level : ::computerLevels()) names.push_back(computerLevelName(level));
+        return names;
+    }();
     return levels;
+}
+
+std::vector<ComputerLevel> MatchSetup::aiLevels() const
+{
+    ComputerLevel chosen = ComputerLevel::classic;
+    findComputerLevel(level, chosen);
+    return std::vector<ComputerLevel>(static_cast<std::size_t>(ais < 0 ? 0 : ais), chosen);
 }
 
 bool MatchSetup::isComputerLevel(const std::string& name)

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ComputerLevel.h"
+
 struct MatchSetup {
     // An arena has four start corners; one combatant alone has no match.
     static constexpr int minCombatants = 2;
@@ -33,6 +35,8 @@ struct MatchSetup {
     // way of playing is one more entry here.
     static const std::vector<std::string>& computerLevels();
     static bool isComputerLevel(const std::string& name);
+    // Every computer combatant of the match at the chosen level.
+    std::vector<ComputerLevel> aiLevels() const;
 
     bool operator==(const MatchSetup& other) const;
     bool operator!=(const MatchSetup& other) const;

@@ -66,7 +66,7 @@ TEST(GameOptionsTest, WrongLinesAreRefusedWithOneLineNamingTheFault)
         {{"--humans", "1", "--ais", "0"}, "1 person and 0 computer combatants make 1 combatant; a match has 2 to 4"},
         {{"--humans", "0", "--ais", "1"}, "0 people and 1 computer combatant make 1 combatant; a match has 2 to 4"},
         {{"--humans", "3", "--ais", "3"}, "3 people and 3 computer combatants make 6 combatants; a match has 2 to 4"},
-        {{"--level", "blind"}, "--level wants one of classic, not 'blind'"},
+        {{"--level", "blind"}, "--level wants one of classic, sharp, not 'blind'"},
         {{"--record"}, "--record needs a value: the path of a replay file"},
         {{"--replay="}, "--replay needs a value: the path of a replay file"},
         {{"--replay", "a.replay", "--humans", "2"},
