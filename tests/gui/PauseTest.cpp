@@ -161,9 +161,10 @@ TEST_F(PauseTest, ThePauseScreenStartsANewMatchOfAnotherLineUp)
     match.playPass();
     tap(SDLK_ESCAPE);
     match.playPass();
-    // The menu opens on its last row; two rows up are the people, one more
-    // makes two people, and the computer gives way to keep four in all.
-    for (SDL_Keycode key : {SDLK_UP, SDLK_UP, SDLK_RIGHT, SDLK_DOWN, SDLK_DOWN}) tap(key);
+    // The menu opens on its last row; three rows up (past the computer level)
+    // are the people, one more makes two people, and the computer gives way
+    // to keep four in all.
+    for (SDL_Keycode key : {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN}) tap(key);
     match.playPass();
     EXPECT_FALSE(match.takeStartedMatch().has_value()) << "nothing started before Return";
     tap(SDLK_RETURN);
