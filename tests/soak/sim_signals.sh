@@ -2,11 +2,15 @@
 # sim_signals.sh -- a long simulator run stopped by SIGINT or SIGTERM ends the
 # line it was writing, prints the summary of the games played so far and exits
 # with the shell's status for that signal.
-# Usage: sim_signals.sh <path to fusefight-sim>
+# Usage: sim_signals.sh <path to fusefight-sim> <work directory of its own>
 set -u
 sim=$1
-dir=$(mktemp -d)
+dir=$2
+rm -rf "$dir"
+mkdir -p "$dir"
 trap 'rm -rf "$dir"' EXIT
+
+lines() { if [ -f "$1" ]; then wc -l <"$1"; else echo 0; fi; }
 
 for case in INT:130 TERM:143; do
     sig=${case%%:*}
@@ -15,7 +19,7 @@ for case in INT:130 TERM:143; do
     pid=$!
     # Wait for a few games to be written before the signal comes.
     tries=0
-    while [ "$(wc -l <"$dir/out")" -lt 3 ] && [ $tries -lt 300 ]; do
+    while [ "$(lines "$dir/out")" -lt 3 ] && [ $tries -lt 300 ]; do
         sleep 0.1
         tries=$((tries + 1))
     done
