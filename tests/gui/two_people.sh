@@ -107,15 +107,16 @@ for _ in $(seq 100); do
 done
 [ "$(light resumed 300 715)" -eq "$(light before-pause 300 715)" ] || fail "Escape did not resume"
 
-# The pause screen's menu opens on its last line, "Start it": two lines up is
-# the number of people, one fewer, then back down and start.
+# The pause screen's menu opens on its last line, "Start it": three lines up,
+# past the computer level, is the number of people, one fewer, then back down
+# and start.
 xdotool key Escape
 for _ in $(seq 100); do
     shot menu
     [ $(( $(light menu 300 715) * 2 )) -lt "$(light before-pause 300 715)" ] && break
     sleep 0.1
 done
-xdotool key Up Up Left Down Down Return
+xdotool key Up Up Up Left Down Down Down Return
 for _ in $(seq 100); do
     [ -f "$kept" ] && break
     sleep 0.1
