@@ -23,7 +23,7 @@ MatchLoop::MatchLoop(GUI& window, const MatchSetup& setup, std::optional<unsigne
     : gui(window),
       current(setup),
       arena(boardFor(setup, seed)),
-      points(setup.humans + setup.ais, 0),
+      points(setup.humans + setup.ais),
       recorder(recorderFor(arena, setup))
 {
     gui.setMatch(setup);
@@ -33,7 +33,7 @@ void MatchLoop::playPass()
 {
     // The panel shows the scores as they stood when this game began.
     if (scoresDue) {
-        for (unsigned int i = 0; i < points.size(); i++) gui.readScores(i, points[i]);
+        for (unsigned int i = 0; i < points.get().size(); i++) gui.readScores(i, points.get()[i]);
         scoresDue = false;
     }
     if (gui.isPaused()) {
@@ -72,7 +72,7 @@ std::optional<MatchSetup> MatchLoop::takeStartedMatch()
 
 const Board& MatchLoop::board() const { return arena; }
 
-const std::vector<int>& MatchLoop::scores() const { return points; }
+const std::vector<int>& MatchLoop::scores() const { return points.get(); }
 
 const MatchSetup& MatchLoop::setup() const { return current; }
 
@@ -91,7 +91,7 @@ void MatchLoop::startMatch(const MatchSetup& setup, std::optional<unsigned int> 
     arena = boardFor(setup, seed);
     ended = std::move(recorder);
     recorder = recorderFor(arena, setup);
-    points.assign(setup.humans + setup.ais, 0);
+    points = MatchScores(setup.humans + setup.ais);
     gui.clearScores();
     gui.setMatch(setup);
     scoresDue = true;
@@ -101,7 +101,7 @@ void MatchLoop::scoreAndLayOutNextGame()
 {
     recorder.recordGameOver(arena.endGame());
     // A game in which the last two fell together scores nothing.
-    if (arena.endGame() > 0) points[arena.endGame() - 1] += winnerPoints;
+    points.scoreGame(arena.endGame());
     // The turn that ended the game is never drawn: the next frame shows the
     // new arena and the new scores.
     arena.generateNewGame();

@@ -11,13 +11,11 @@
 #include "Board.h"
 #include "GUI.h"
 #include "MatchRecorder.h"
+#include "MatchScores.h"
 #include "MatchSetup.h"
 
 class MatchLoop {
 public:
-    // Points for the last combatant standing.
-    static constexpr int winnerPoints = 5;
-
     // A match of the given set-up in gui's window; with a seed, the arena
     // and every later draw follow from it.
     MatchLoop(GUI& gui, const MatchSetup& setup, std::optional<unsigned int> seed = std::nullopt);
@@ -47,7 +45,7 @@ private:
     GUI& gui;
     MatchSetup current;
     Board arena;
-    std::vector<int> points;
+    MatchScores points;
     MatchRecorder recorder;
     std::optional<MatchRecorder> ended;
     bool scoresDue = true;

@@ -11,16 +11,6 @@
 
 namespace {
 
-void pushKey(SDL_Keycode sym, bool pressed)
-{
-    SDL_Event event{};
-    event.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = sym;
-    event.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
-    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-}
-
 void writeFile(const std::string& path, const std::string& text)
 {
     std::ofstream out(path);

@@ -121,3 +121,20 @@ void GuiTest::removeArt(const std::string& relativePath) const
 {
     ASSERT_TRUE(std::filesystem::remove(std::filesystem::path(runDir) / relativePath)) << relativePath;
 }
+
+void pushKey(SDL_Keycode sym, bool pressed, Uint16 mod)
+{
+    SDL_Event event{};
+    event.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = sym;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
+    event.key.keysym.mod = mod;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+void tapKey(SDL_Keycode sym)
+{
+    pushKey(sym, true);
+    pushKey(sym, false);
+}

@@ -40,6 +40,12 @@ private:
     int height;
 };
 
+// Puts a real key event for sym (and its key's place) in SDL's queue, as a
+// keyboard would: pressed or released, with the modifier keys held.
+void pushKey(SDL_Keycode sym, bool pressed, Uint16 mod = KMOD_NONE);
+// A press and its release.
+void tapKey(SDL_Keycode sym);
+
 // Each test runs in a run directory of its own, filled with the test art, as
 // its current directory: the game reads everything relative to it.
 class GuiTest : public ::testing::Test {

@@ -4,16 +4,6 @@
 
 namespace {
 
-void pushKey(SDL_Keycode sym, bool pressed)
-{
-    SDL_Event event{};
-    event.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = sym;
-    event.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
-    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-}
-
 // Text pixels in the panel's top-left corner, where the readout goes and
 // nothing else is drawn.
 int textInCorner(const Frame& frame)
@@ -36,8 +26,7 @@ TEST_F(PaceReadoutTest, F3ShowsAndHidesTheReadoutWithoutTouchingTheMatch)
     gui.setPaceReadout(50.0, 4.2);
     EXPECT_EQ(textInCorner(draw(gui, board)), 0);
 
-    pushKey(SDLK_F3, true);
-    pushKey(SDLK_F3, false);
+    tapKey(SDLK_F3);
     gui.playersInput(&board);
     ASSERT_TRUE(gui.isPaceReadoutShown());
     // The key is the readout's alone: no bomb, no step, no pause.
@@ -49,8 +38,7 @@ TEST_F(PaceReadoutTest, F3ShowsAndHidesTheReadoutWithoutTouchingTheMatch)
     // New figures are drawn anew, and F3 again hides them.
     gui.setPaceReadout(12.5, 80.0);
     EXPECT_GT(textInCorner(draw(gui, board)), 20);
-    pushKey(SDLK_F3, true);
-    pushKey(SDLK_F3, false);
+    tapKey(SDLK_F3);
     gui.playersInput(&board);
     EXPECT_FALSE(gui.isPaceReadoutShown());
     EXPECT_EQ(textInCorner(draw(gui, board)), 0);

@@ -12,22 +12,6 @@ namespace {
 
 constexpr unsigned int seed = 11;
 
-void pushKey(SDL_Keycode sym, bool pressed)
-{
-    SDL_Event event{};
-    event.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = sym;
-    event.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
-    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-}
-
-void tap(SDL_Keycode sym)
-{
-    pushKey(sym, true);
-    pushKey(sym, false);
-}
-
 // What a turn leaves on the board, written out so that two runs compare.
 std::string stateOf(const Board& board)
 {
@@ -70,7 +54,7 @@ std::vector<std::string> playSeededMatch(bool pauseOnce)
     int pass = 0;
     while (static_cast<int>(states.size()) < turnsPlayed) {
         if (pass == walkFrom) pushKey(SDLK_RIGHT, true);
-        if (pauseOnce && pass == pauseAfter) tap(SDLK_ESCAPE);
+        if (pauseOnce && pass == pauseAfter) tapKey(SDLK_ESCAPE);
         match.playPass();
         pass++;
         states.push_back(stateOf(match.board()));
@@ -79,7 +63,7 @@ std::vector<std::string> playSeededMatch(bool pauseOnce)
             const std::string before = stateOf(match.board());
             std::vector<Uint32> firstFrame;
             for (int p = 0; p < pausedPasses; p++) {
-                if (p == 2) tap(SDLK_KP_0);
+                if (p == 2) tapKey(SDLK_KP_0);
                 match.playPass();
                 const std::vector<Uint32> frame = shownPixels(gui);
                 if (firstFrame.empty()) firstFrame = frame;
@@ -87,7 +71,7 @@ std::vector<std::string> playSeededMatch(bool pauseOnce)
                 EXPECT_EQ(stateOf(match.board()), before) << "paused pass " << p;
                 EXPECT_TRUE(match.isPaused());
             }
-            tap(SDLK_ESCAPE);
+            tapKey(SDLK_ESCAPE);
             match.playPass();
             EXPECT_FALSE(match.isPaused()) << "Escape resumes";
             EXPECT_EQ(stateOf(match.board()), before) << "resuming runs no turn of its own";
@@ -118,7 +102,7 @@ TEST_F(PauseTest, ThePausedFrameDimsTheArenaUnderTheWordPaused)
     MatchLoop match(gui, MatchSetup(), seed);
     match.playPass();
     const std::vector<Uint32> playing = shownPixels(gui);
-    tap(SDLK_p);
+    tapKey(SDLK_p);
     match.playPass();
     match.playPass();
     ASSERT_TRUE(match.isPaused()) << "P pauses";
@@ -149,7 +133,7 @@ TEST_F(PauseTest, LosingFocusPausesAndQPausedQuits)
     match.playPass();
     EXPECT_TRUE(match.isPaused());
     EXPECT_FALSE(match.isOver());
-    tap(SDLK_q);
+    tapKey(SDLK_q);
     match.playPass();
     EXPECT_TRUE(match.isOver());
 }
@@ -159,15 +143,15 @@ TEST_F(PauseTest, ThePauseScreenStartsANewMatchOfAnotherLineUp)
     GUI gui;
     MatchLoop match(gui, MatchSetup(), seed);
     match.playPass();
-    tap(SDLK_ESCAPE);
+    tapKey(SDLK_ESCAPE);
     match.playPass();
     // The menu opens on its last row; three rows up (past the computer level)
     // are the people, one more makes two people, and the computer gives way
     // to keep four in all.
-    for (SDL_Keycode key : {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN}) tap(key);
+    for (SDL_Keycode key : {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN}) tapKey(key);
     match.playPass();
     EXPECT_FALSE(match.takeStartedMatch().has_value()) << "nothing started before Return";
-    tap(SDLK_RETURN);
+    tapKey(SDLK_RETURN);
     match.playPass();
     EXPECT_FALSE(match.isPaused()) << "the new match plays at once";
     const std::optional<MatchSetup> started = match.takeStartedMatch();

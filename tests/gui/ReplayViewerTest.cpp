@@ -28,22 +28,6 @@ private:
     TurnScheduler::Clock::time_point moment{};
 };
 
-void pushKey(SDL_Keycode sym, bool pressed)
-{
-    SDL_Event event{};
-    event.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = sym;
-    event.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
-    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-}
-
-void tap(SDL_Keycode sym)
-{
-    pushKey(sym, true);
-    pushKey(sym, false);
-}
-
 void pushQuit()
 {
     SDL_Event event{};
@@ -108,7 +92,7 @@ TEST_F(ReplayViewerTest, TheWindowShowsTheRecordedMatchWhateverKeysArePressed)
     TurnScheduler scheduler(time);
     ReplayPlayer shown(live.replay);
     ReplayViewer viewer(gui, shown, scheduler);
-    tap(SDLK_f);
+    tapKey(SDLK_f);
     for (int frame = 0; !shown.isFinished() && frame < recordedTurns; frame++) {
         // Keys held and released, bombs asked for, every frame.
         const SDL_Keycode key = playingKeys[frame % (sizeof playingKeys / sizeof playingKeys[0])];
@@ -151,7 +135,7 @@ TEST_F(ReplayViewerTest, PausePlaysNoTurnAndFastForwardPlaysFourAFrame)
         {"P and P: still playing", {SDLK_p, SDLK_p}, 1},
     };
     for (const auto& step : steps) {
-        for (SDL_Keycode key : step.taps) tap(key);
+        for (SDL_Keycode key : step.taps) tapKey(key);
         for (int frame = 0; frame < 3; frame++) {
             const long long before = player.getTurnsPlayed();
             viewer.showFrame();
@@ -174,7 +158,7 @@ TEST_F(ReplayViewerTest, QOrClosingTheWindowStopsIt)
         if (std::string(how) == "close") {
             pushQuit();
         } else {
-            tap(SDLK_q);
+            tapKey(SDLK_q);
         }
         EXPECT_FALSE(viewer.play()) << how;
         EXPECT_EQ(player.getTurnsPlayed(), 1) << how << ": no turn after the stop";

@@ -26,17 +26,6 @@ Frame wholeWindow(GUI& gui, const Board& board)
     return Frame(std::move(pixels), width, height);
 }
 
-void pushKey(SDL_Keycode sym, Uint16 mod, bool pressed)
-{
-    SDL_Event event{};
-    event.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = sym;
-    event.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
-    event.key.keysym.mod = mod;
-    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-}
-
 // The whole arena in view where the scale puts it, black bars beside it.
 void expectWholeArena(const Frame& frame, int width, int height, const std::string& where)
 {
@@ -111,10 +100,10 @@ TEST_F(WindowTest, F11AndAltEnterToggleFullScreenAndLayNoBomb)
         {"Alt+Enter again", SDLK_RETURN, KMOD_RALT, false},
     };
     for (const auto& press : presses) {
-        pushKey(press.key, press.mod, true);
+        pushKey(press.key, true, press.mod);
         // The Alt key is often let go first: Return's release is still the
         // full screen's, not slot 4's bomb.
-        pushKey(press.key, KMOD_NONE, false);
+        pushKey(press.key, false);
         gui.playersInput(&board);
         EXPECT_EQ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0, press.full) << press.what;
         EXPECT_FALSE(board.getPlayers()[3]->isPlantingBomb()) << press.what;
@@ -126,8 +115,8 @@ TEST_F(WindowTest, F11AndAltEnterToggleFullScreenAndLayNoBomb)
         }
     }
     // Return alone is still slot 4's bomb key.
-    pushKey(SDLK_RETURN, KMOD_NONE, true);
-    pushKey(SDLK_RETURN, KMOD_NONE, false);
+    pushKey(SDLK_RETURN, true);
+    pushKey(SDLK_RETURN, false);
     gui.playersInput(&board);
     EXPECT_TRUE(board.getPlayers()[3]->isPlantingBomb());
 }
