@@ -28,8 +28,9 @@ fi
 export XDG_DATA_HOME="$work/data"
 last="$XDG_DATA_HOME/fusefight/last-match.replay"
 
+# To the error output, so that a failure inside $(window ...) is still seen.
 fail() {
-    echo "FAIL: $*"
+    echo "FAIL: $*" >&2
     exit 1
 }
 
@@ -74,7 +75,7 @@ finish() {
 
 # 1. A match played with real keys, recorded to a named file.
 start record --record "$work/keys.replay"
-id=$(window '^Fusefight$')
+id=$(window '^Fusefight$') || exit 1
 sleep 0.5
 xdotool keydown Right
 sleep 0.6
@@ -98,7 +99,7 @@ grep -q "played back as recorded" "$work/sim.txt" || fail "headless playback: $(
 
 # 3. In the window, fast-forwarded, with the people's keys pressed all along.
 start watch --replay "$work/keys.replay"
-id=$(window '^Fusefight replay')
+id=$(window '^Fusefight replay') || exit 1
 xdotool key f
 xdotool keydown Left
 xdotool key KP_0 space Return
@@ -115,7 +116,7 @@ finish "$id" watch || fail "watching: status $?"
 
 # 4. No file named: the match is kept as the last one.
 start keep --humans 0 --ais 2
-id=$(window '^Fusefight$')
+id=$(window '^Fusefight$') || exit 1
 sleep 1
 finish "$id" keep || fail "keeping: status $?"
 [ -s "$last" ] || fail "no last match kept in $XDG_DATA_HOME/fusefight"
@@ -132,7 +133,7 @@ status=$?
 # 6. Another seed: another match, which must not pass for the recorded one.
 sed 's/^seed .*/seed 12345/' "$work/keys.replay" >"$work/reseeded.replay"
 start reseeded --replay "$work/reseeded.replay"
-id=$(window '^Fusefight replay')
+id=$(window '^Fusefight replay') || exit 1
 xdotool key f
 for _ in $(seq 300); do
     grep -q "parts from the recording" "$work/reseeded.stderr.txt" && break
