@@ -33,10 +33,18 @@ std::vector<std::string> everyImage()
     return images;
 }
 
+std::vector<std::string> everySound()
+{
+    std::vector<std::string> sounds(std::begin(effectSounds), std::end(effectSounds));
+    sounds.push_back(tuneSound);
+    return sounds;
+}
+
 std::vector<std::string> everyFile()
 {
     std::vector<std::string> files = everyImage();
     files.push_back(fontFile);
+    for (const std::string& sound : everySound()) files.push_back(sound);
     return files;
 }
 

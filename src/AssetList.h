@@ -57,6 +57,25 @@ constexpr int poseCount = 9;
 constexpr Pose poses[poseCount] = {{"bas", 0},    {"bas", 1},    {"bas", 2},      {"haut", 1},     {"haut", 2},
                                    {"droite", 1}, {"droite", 2}, {"gauche", 1}, {"gauche", 2}};
 
+// The sounds, made by the sound generator into this folder of a data folder.
+constexpr const char* soundFolder = "sfx";
+constexpr const char* bombLaidSound = "sfx/bomb-laid.wav";
+constexpr const char* blastSound = "sfx/blast.wav";
+constexpr const char* chainBlastSound = "sfx/chain-blast.wav";
+constexpr const char* powerUpGoodSound = "sfx/power-up-good.wav";
+constexpr const char* powerUpBadSound = "sfx/power-up-bad.wav";
+constexpr const char* combatantDownSound = "sfx/down.wav";
+constexpr const char* gameWonSound = "sfx/game-won.wav";
+constexpr const char* noWinnerSound = "sfx/no-winner.wav";
+constexpr const char* suddenDeathSound = "sfx/sudden-death.wav";
+constexpr const char* wallFallSound = "sfx/wall-fall.wav";
+// The short tune looped quietly under the match.
+constexpr const char* tuneSound = "sfx/tune.wav";
+constexpr int effectSoundCount = 10;
+constexpr const char* effectSounds[effectSoundCount] = {
+    bombLaidSound,      blastSound,   chainBlastSound, powerUpGoodSound,  powerUpBadSound,
+    combatantDownSound, gameWonSound, noWinnerSound,   suddenDeathSound, wallFallSound};
+
 // A picture wider or taller than this is no picture of the game's: refused
 // before it is decoded, since a huge one would exhaust the memory.
 constexpr int largestImageSide = 4096;
@@ -67,7 +86,9 @@ std::string iconPath(int playerId);
 std::string walkFramePath(int playerId, const std::string& direction, int step);
 // Every picture: the fixed ones, then each combatant's walking set, then the icons.
 std::vector<std::string> everyImage();
-// Every picture and the font.
+// Every sound: the effects, then the tune.
+std::vector<std::string> everySound();
+// Every picture, the font and every sound.
 std::vector<std::string> everyFile();
 
 }  // namespace AssetList

@@ -104,6 +104,8 @@ bool isFullScreenKey(const SDL_Keysym& key)
 
 bool isPauseKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_p; }
 
+constexpr SDL_Keycode muteKey = SDLK_m;
+
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
@@ -115,7 +117,9 @@ void GUI::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTe
 
 GUI::GUI()
 {
-    SDL_Init(SDL_INIT_EVERYTHING);
+    // Sound is opened apart: a machine that cannot play it still plays the
+    // game, silently.
+    SDL_Init(SDL_INIT_EVERYTHING & ~SDL_INIT_AUDIO);
     stopWithoutDisplay();
     IMG_Init(IMG_INIT_PNG);
     IMG_Init(IMG_INIT_JPG);
@@ -407,6 +411,9 @@ void GUI::readKeyDown(const SDL_KeyboardEvent& key)
         pressedAside.insert(place);
         return;
     }
+    // Mute works in play and on the pause screen alike; a person whose own
+    // keys include M still has it.
+    if (key.keysym.sym == muteKey && key.repeat == 0) soundMuted = !soundMuted;
     if (paused) {
         pressedAside.insert(place);
         // Held keys are still followed, so that play resumes with the keys
@@ -484,6 +491,8 @@ void GUI::readScores(unsigned int playerId, int score)
 }
 
 bool GUI::isCloseRequested() const { return closeRequested; }
+
+bool GUI::isMuted() const { return soundMuted; }
 
 void GUI::setTitle(const std::string& title) { SDL_SetWindowTitle(window, title.c_str()); }
 

@@ -66,6 +66,8 @@ public:
     void readScores(unsigned int playerId, int score);
     // True once the window has been asked to close.
     bool isCloseRequested() const;
+    // M turns the sound off and on again.
+    bool isMuted() const;
     // The window's title, for a window that shows something else than a match
     // being played.
     void setTitle(const std::string& title);
@@ -161,6 +163,7 @@ private:
     // image has been shown; released before the renderer that made them.
     std::map<std::string, TexturePtr> playerTextures;
     bool closeRequested = false;
+    bool soundMuted = false;
     Controls controls;
     std::vector<Command> turnCommands;
 

@@ -42,6 +42,7 @@ void MatchLoop::playPass()
         gui.displayPause(arena);
         gui.pauseInput();
         over = gui.isCloseRequested();
+        updateSound(false);
         if (const std::optional<MatchSetup> chosen = gui.takeNewMatchRequest()) {
             startMatch(*chosen, std::nullopt);
             started = chosen;
@@ -56,7 +57,22 @@ void MatchLoop::playPass()
     // The replay holds a turn exactly when the rules played one, with the
     // commands handed over for it.
     recorder.recordTurn(gui.lastCommands(), arena);
+    updateSound(true);
     if (arena.endGame() != 0) scoreAndLayOutNextGame();
+}
+
+void MatchLoop::playSoundsOn(Audio& audio)
+{
+    sound = &audio;
+    sound->startTune();
+}
+
+void MatchLoop::updateSound(bool turnPlayed)
+{
+    if (sound == nullptr) return;
+    sound->setMuted(gui.isMuted());
+    sound->setPaused(gui.isPaused());
+    if (turnPlayed) sound->playTurn(arena.getEvents());
 }
 
 bool MatchLoop::isOver() const { return over; }

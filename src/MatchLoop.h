@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "Audio.h"
 #include "Board.h"
 #include "GUI.h"
 #include "MatchRecorder.h"
@@ -19,6 +20,9 @@ public:
     // A match of the given set-up in gui's window; with a seed, the arena
     // and every later draw follow from it.
     MatchLoop(GUI& gui, const MatchSetup& setup, std::optional<unsigned int> seed = std::nullopt);
+
+    // From now on the turns are heard on audio, under the match's tune.
+    void playSoundsOn(Audio& audio);
 
     // One pass: the frame of the last turn, then either the people's
     // commands and one turn, or, while paused, the pause screen's events.
@@ -42,7 +46,11 @@ private:
     void startMatch(const MatchSetup& setup, std::optional<unsigned int> seed);
     void scoreAndLayOutNextGame();
 
+    // Follows the mute key and the pause, and plays the turn just played.
+    void updateSound(bool turnPlayed);
+
     GUI& gui;
+    Audio* sound = nullptr;
     MatchSetup current;
     Board arena;
     MatchScores points;

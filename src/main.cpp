@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "AssetFiles.h"
+#include "Audio.h"
 #include "ConfigFolder.h"
 #include "MatchRecorder.h"
 #include "ReplayPlayer.h"
@@ -79,6 +81,9 @@ int playMatch(const MatchSetup& setup, const ConfigFolder& folder, bool reportPa
     folder.readBindings(bindings, std::cerr);
     gui.setBindings(bindings);
     MatchLoop match(gui, setup);
+    // Opened once the window stands, and closed before it.
+    Audio audio(AssetFiles::standardFolders(), std::cerr);
+    match.playSoundsOn(audio);
     // Every duration of the rules is counted in turns: a turn starts every
     // 20 ms of real time, so the clock in the panel tells seconds.
     TurnScheduler::SteadyTime wallClock;
