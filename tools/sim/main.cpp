@@ -12,6 +12,7 @@
 
 #include "Board.h"
 #include "MatchPlayer.h"
+#include "NetPlay.h"
 #include "ProgressBar.h"
 #include "ReplayPlayer.h"
 #include "ReplayReader.h"
@@ -173,7 +174,16 @@ int runReplay(const SimOptions& o)
 int main(int argc, char* argv[])
 {
     const std::string program = argc > 0 ? argv[0] : "fusefight-sim";
-    const ParsedOptions parsed = parseSimOptions(std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (asksForNetPlay(args)) {
+        const ParsedNetPlayOptions net = parseNetPlayOptions(args);
+        if (!net.error.empty()) {
+            std::cerr << program << ": " << net.error << "\n" << netPlayUsage(program);
+            return exitBadArguments;
+        }
+        return runNetPlay(net.options, std::cout, std::cerr);
+    }
+    const ParsedOptions parsed = parseSimOptions(args);
     if (!parsed.error.empty()) return refuse(program, parsed.error);
     if (parsed.options.help) {
         if (emit(simUsage(program))) return 0;

@@ -1,0 +1,135 @@
+// Lockstep.h -- one machine's side of a match played across machines: every
+// machine plays the whole match itself and only the people's commands cross
+// the network. A turn is played once every seat's command for it is held;
+// each command is sent a few turns ahead (the input delay), so that on a
+// sound network it has arrived everywhere before its turn comes.
+#ifndef FUSEFIGHT_LOCKSTEP_H
+#define FUSEFIGHT_LOCKSTEP_H
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "Board.h"
+#include "Command.h"
+#include "MatchSetup.h"
+#include "NetMessage.h"
+
+struct _ENetHost;
+struct _ENetPeer;
+
+enum class LockstepState {
+    // A joining peer before the host has answered.
+    connecting,
+    // Seats are being taken; the match has not begun.
+    waiting,
+    playing,
+    // For good: getEndMessage says why.
+    ended,
+};
+
+class Lockstep {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // Turns between two comparisons of the boards: a second of play.
+    static constexpr int digestEvery = 50;
+    // Real time of one turn, which the input delay is measured in.
+    static constexpr int turnMilliseconds = 20;
+    // A peer heard from no more for this long is gone.
+    static constexpr int silenceLimitMilliseconds = 5000;
+
+    virtual ~Lockstep();
+    Lockstep(const Lockstep&) = delete;
+    Lockstep& operator=(const Lockstep&) = delete;
+
+    // Sends what is due and handles what has arrived, waiting up to
+    // waitMilliseconds for the network when nothing has.
+    void service(int waitMilliseconds);
+    LockstepState getState() const;
+    // Why the match ended, in a sentence for the player; empty until then.
+    const std::string& getEndMessage() const;
+    // The turn at which the boards were found to differ, 0 if they never were.
+    long long getOutOfSyncTurn() const;
+
+    // Known once playing: the match, its seed, this machine's seat and the
+    // input delay in turns.
+    const MatchSetup& getSetup() const;
+    unsigned int getSeed() const;
+    int getSeat() const;
+    int getInputDelay() const;
+    // While waiting: bit k set when seat k + 1 is taken.
+    unsigned int getTakenSeats() const;
+
+    // The next turn's commands have all arrived.
+    bool isTurnReady() const;
+    // The next turn's commands, one per human seat, in seat order. local is
+    // this seat's command, sent now for the turn the input delay ahead.
+    std::vector<Command> takeTurn(const Command& local);
+    // The board the turn just taken left: every second the boards of all
+    // machines are compared.
+    void turnPlayed(const Board& board);
+    long long getTurnsPlayed() const;
+
+    // The round trip to the host, or the longest one to a peer, in ms.
+    int getRoundTripMilliseconds() const;
+    unsigned long long getBytesSent() const;
+    unsigned long long getBytesReceived() const;
+    // Machines at the other end still connected.
+    int getPeersConnected() const;
+    // What happened that a player should be told (who joined or left), once.
+    std::vector<std::string> takeNotices();
+
+    // Leaves the match, telling the others, and ends it here.
+    void leave();
+
+protected:
+    explicit Lockstep(_ENetHost* host);
+
+    virtual void handleConnect(_ENetPeer* peer) = 0;
+    virtual void handleMessage(_ENetPeer* peer, const NetMessage& message) = 0;
+    // Bytes that are no message: the sender is at fault.
+    virtual void handleGarbage(_ENetPeer* peer, const std::string& error) = 0;
+    virtual void handleDisconnect(_ENetPeer* peer) = 0;
+    // Called on every service: waits that have run out.
+    virtual void handleTime(Clock::time_point now) = 0;
+    virtual void sendLocalCommand(std::uint32_t turn, const Command& command) = 0;
+    virtual void shareDigest(std::uint32_t turn, std::uint64_t digest) = 0;
+    virtual void sayGoodbye() = 0;
+
+    void send(_ENetPeer* peer, const NetMessage& message);
+    void flush();
+    void begin(const MatchSetup& setup, unsigned int seed, int seat, int inputDelay);
+    void end(const std::string& message);
+    void endOutOfSync(std::uint32_t turn);
+    void notice(const std::string& text);
+    // A turn whose commands are all here, in order.
+    void holdTurn(std::vector<Command> commands);
+    long long getTurnsHeld() const;
+    _ENetHost* netHost() const;
+
+    LockstepState state = LockstepState::waiting;
+    unsigned int takenSeats = 0;
+    int seat = 0;
+
+private:
+    _ENetHost* host;
+    MatchSetup setup;
+    unsigned int seed = 0;
+    int inputDelay = 0;
+    std::string endMessage;
+    long long outOfSyncTurn = 0;
+    std::deque<std::vector<Command>> heldTurns;
+    long long turnsHeld = 0;
+    long long turnsPlayed = 0;
+    unsigned long long bytesSent = 0;
+    unsigned long long bytesReceived = 0;
+    std::vector<std::string> notices;
+};
+
+// The board digest as the number the peers exchange.
+std::uint64_t boardDigestNumber(const Board& board);
+
+#endif

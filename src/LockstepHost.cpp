@@ -1,0 +1,347 @@
+// LockstepHost.cpp -- seats, relayed turns, compared boards and dropped peers.
+#include "LockstepHost.h"
+
+#include <enet/enet.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// Room for every seat, and for one or two more to be told there is none.
+constexpr std::size_t connectionSlots = NetMessage::maxSeats + 2;
+// Larger packets than this are refused by the network library before they
+// reach the decoder, which refuses anything over a few dozen bytes.
+constexpr std::size_t largestPacket = 256;
+constexpr std::size_t largestBacklog = 64 * 1024;
+
+_ENetHost* openHost(int port)
+{
+    if (enet_initialize() != 0) throw std::runtime_error("the network library could not be started");
+    ENetAddress address{};
+    address.host = ENET_HOST_ANY;
+    address.port = static_cast<enet_uint16>(port);
+    ENetHost* host = enet_host_create(&address, connectionSlots, 1, 0, 0);
+    if (host == nullptr) {
+        throw std::runtime_error("cannot open port " + std::to_string(port) + " for the match (is it in use?)");
+    }
+    host->maximumPacketSize = largestPacket;
+    host->maximumWaitingData = largestBacklog;
+    return host;
+}
+
+unsigned int seatBit(int seat) { return 1u << (seat - 1); }
+
+std::string peerName(const ENetPeer* peer)
+{
+    char name[64] = "?";
+    enet_address_get_host_ip(&peer->address, name, sizeof name);
+    return std::string(name) + ":" + std::to_string(peer->address.port);
+}
+
+std::string kindText(NetMessageKind kind)
+{
+    return "message of kind " + std::to_string(static_cast<int>(kind));
+}
+
+}  // namespace
+
+LockstepHost::LockstepHost(int port, const MatchSetup& setup, unsigned int seed, std::ostream& errors)
+    : Lockstep(openHost(port)), wanted(setup), matchSeed(seed), log(errors)
+{
+    seat = 1;
+    takenSeats = seatBit(1);
+    if (wanted.humans == 1) startNow();
+}
+
+LockstepHost::~LockstepHost() { leave(); }
+
+int LockstepHost::getPort() const { return netHost()->address.port; }
+
+void LockstepHost::startNow()
+{
+    if (state != LockstepState::waiting) return;
+    // The seats taken close up behind the host's: combatants of people come
+    // first on the board.
+    std::vector<Guest*> seated;
+    for (auto& [peer, guest] : guests) {
+        if (guest.seat > 0) seated.push_back(&guest);
+    }
+    std::sort(seated.begin(), seated.end(), [](const Guest* a, const Guest* b) { return a->seat < b->seat; });
+    humans = 1 + static_cast<int>(seated.size());
+    MatchSetup match = wanted;
+    match.humans = humans;
+    match.ais = wanted.ais + wanted.humans - humans;
+    const int delay = chooseInputDelay();
+    const std::vector<std::string>& levels = MatchSetup::computerLevels();
+    const int level = static_cast<int>(std::find(levels.begin(), levels.end(), match.level) - levels.begin());
+    takenSeats = seatBit(1);
+    for (std::size_t k = 0; k < seated.size(); k++) {
+        Guest& guest = *seated[k];
+        guest.seat = static_cast<int>(k) + 2;
+        guest.nextCommandTurn = static_cast<std::uint32_t>(delay) + 1;
+        takenSeats |= seatBit(guest.seat);
+        send(guest.peer, NetMessage::start(matchSeed, humans, match.ais, level, delay, guest.seat));
+    }
+    begin(match, matchSeed, 1, delay);
+    lastRelay = Clock::now();
+    relayCompleteTurns();
+    flush();
+}
+
+void LockstepHost::handleConnect(_ENetPeer* peer)
+{
+    Guest guest;
+    guest.peer = peer;
+    guest.since = Clock::now();
+    guests[peer] = guest;
+    enet_peer_timeout(peer, 0, silenceLimitMilliseconds / 2, silenceLimitMilliseconds);
+}
+
+void LockstepHost::handleMessage(_ENetPeer* peer, const NetMessage& message)
+{
+    Guest* guest = guestOf(peer);
+    if (guest == nullptr) return;
+    if (guest->seat == 0) {
+        if (message.kind == NetMessageKind::hello) {
+            greet(*guest, message);
+        } else {
+            drop(*guest, ByeReason::protocolFault, "sent a " + kindText(message.kind) + " before saying hello");
+        }
+        return;
+    }
+    switch (message.kind) {
+    case NetMessageKind::command: takeCommand(*guest, message); break;
+    case NetMessageKind::digest: takeDigest(*guest, message); break;
+    case NetMessageKind::bye: forget(peer); break;
+    default: drop(*guest, ByeReason::protocolFault, "sent a " + kindText(message.kind) + " that only a host sends");
+    }
+}
+
+void LockstepHost::handleGarbage(_ENetPeer* peer, const std::string& error)
+{
+    if (Guest* guest = guestOf(peer)) drop(*guest, ByeReason::protocolFault, "sent no valid message (" + error + ")");
+}
+
+void LockstepHost::handleDisconnect(_ENetPeer* peer)
+{
+    Guest* guest = guestOf(peer);
+    if (guest == nullptr) return;
+    if (guest->seat > 0) log << "fusefight: " << peerName(peer) << " (seat " << guest->seat << ") is gone\n";
+    forget(peer);
+}
+
+void LockstepHost::handleTime(Clock::time_point now)
+{
+    std::vector<Guest*> late;
+    const bool stalled = state == LockstepState::playing &&
+                         now - lastRelay > std::chrono::milliseconds(silenceLimitMilliseconds);
+    for (auto& [peer, guest] : guests) {
+        if (guest.seat == 0 && now - guest.since > std::chrono::milliseconds(helloLimitMilliseconds)) {
+            late.push_back(&guest);
+        } else if (stalled && guest.seat > 0 && !hasCommand(guest.seat, relayed + 1)) {
+            late.push_back(&guest);
+        }
+    }
+    for (Guest* guest : late) {
+        drop(*guest, guest->seat == 0 ? ByeReason::protocolFault : ByeReason::silent,
+             guest->seat == 0 ? "said no hello" : "sent no command for too long");
+    }
+}
+
+void LockstepHost::sendLocalCommand(std::uint32_t turn, const Command& command)
+{
+    gathered[turn][0] = command;
+    gatheredSeats[turn] |= seatBit(1);
+    relayCompleteTurns();
+}
+
+void LockstepHost::shareDigest(std::uint32_t turn, std::uint64_t digest)
+{
+    ownDigests[turn] = digest;
+    while (ownDigests.size() > static_cast<std::size_t>(keptDigests)) ownDigests.erase(ownDigests.begin());
+    compareDigests();
+}
+
+void LockstepHost::sayGoodbye()
+{
+    broadcast(NetMessage::bye(ByeReason::hostEnded));
+    for (auto& [peer, guest] : guests) enet_peer_disconnect_later(peer, 0);
+    guests.clear();
+}
+
+void LockstepHost::greet(Guest& guest, const NetMessage& hello)
+{
+    if (hello.version != NetMessage::protocolVersion) {
+        drop(guest, ByeReason::wrongVersion,
+             "speaks version " + std::to_string(hello.version) + " of the protocol, not " +
+                 std::to_string(NetMessage::protocolVersion));
+        return;
+    }
+    int free = 0;
+    for (int s = 2; s <= wanted.humans && free == 0; s++) {
+        if ((takenSeats & seatBit(s)) == 0) free = s;
+    }
+    if (state != LockstepState::waiting || free == 0) {
+        drop(guest, ByeReason::noSeat, "found no free seat");
+        return;
+    }
+    guest.seat = free;
+    takenSeats |= seatBit(free);
+    send(guest.peer, NetMessage::welcome(free, wanted.humans));
+    broadcast(NetMessage::seats(takenSeats));
+    notice("seat " + std::to_string(free) + " joined from " + peerName(guest.peer));
+    if (takenSeats == (1u << wanted.humans) - 1) startNow();
+    flush();
+}
+
+void LockstepHost::takeCommand(Guest& guest, const NetMessage& message)
+{
+    if (state != LockstepState::playing) {
+        drop(guest, ByeReason::protocolFault, "sent a command before the match began");
+    } else if (message.seat != guest.seat) {
+        drop(guest, ByeReason::protocolFault,
+             "commanded seat " + std::to_string(message.seat) + ", not its own seat " + std::to_string(guest.seat));
+    } else if (message.turnNumber != guest.nextCommandTurn) {
+        drop(guest, ByeReason::protocolFault,
+             "sent a command for turn " + std::to_string(message.turnNumber) + " where turn " +
+                 std::to_string(guest.nextCommandTurn) + " was due");
+    } else if (message.turnNumber > relayed + static_cast<std::uint32_t>(getInputDelay())) {
+        // A peer can only be as far ahead as the turns it has been sent.
+        drop(guest, ByeReason::protocolFault,
+             "sent a command for turn " + std::to_string(message.turnNumber) + ", ahead of the match");
+    } else {
+        gathered[message.turnNumber][guest.seat - 1] = message.commands.front();
+        gatheredSeats[message.turnNumber] |= seatBit(guest.seat);
+        guest.nextCommandTurn++;
+        relayCompleteTurns();
+    }
+}
+
+void LockstepHost::takeDigest(Guest& guest, const NetMessage& message)
+{
+    if (state != LockstepState::playing || message.turnNumber % digestEvery != 0 || message.turnNumber > relayed ||
+        guest.digests.count(message.turnNumber) != 0 || guest.digests.size() >= static_cast<std::size_t>(keptDigests)) {
+        drop(guest, ByeReason::protocolFault,
+             "sent a board digest for turn " + std::to_string(message.turnNumber) + ", which it cannot have played");
+        return;
+    }
+    guest.digests[message.turnNumber] = message.boardDigest;
+    compareDigests();
+}
+
+// A digest is compared once the host has played that turn itself; turns
+// older than every digest the host keeps are past comparing.
+void LockstepHost::compareDigests()
+{
+    if (ownDigests.empty() || state != LockstepState::playing) return;
+    for (auto& [peer, guest] : guests) {
+        for (auto it = guest.digests.begin(); it != guest.digests.end();) {
+            const auto own = ownDigests.find(it->first);
+            if (own == ownDigests.end()) {
+                if (it->first > ownDigests.rbegin()->first) break;
+                it = guest.digests.erase(it);
+                continue;
+            }
+            if (own->second != it->second) {
+                log << "fusefight: the board of seat " << guest.seat << " differs from the host's at turn "
+                    << it->first << "\n";
+                broadcast(NetMessage::outOfSync(it->first));
+                flush();
+                endOutOfSync(it->first);
+                return;
+            }
+            it = guest.digests.erase(it);
+        }
+    }
+}
+
+bool LockstepHost::hasCommand(int seatNumber, std::uint32_t turn) const
+{
+    if (turn <= static_cast<std::uint32_t>(getInputDelay()) || absent[seatNumber - 1]) return true;
+    const auto it = gatheredSeats.find(turn);
+    return it != gatheredSeats.end() && (it->second & seatBit(seatNumber)) != 0;
+}
+
+// Turns before the first command can arrive are turns of standing still.
+void LockstepHost::relayCompleteTurns()
+{
+    if (state != LockstepState::playing) return;
+    for (;;) {
+        const std::uint32_t next = relayed + 1;
+        for (int s = 1; s <= humans; s++) {
+            if (!hasCommand(s, next)) return;
+        }
+        std::vector<Command> commands(humans);
+        const auto it = gathered.find(next);
+        for (int s = 1; s <= humans; s++) {
+            if (it != gathered.end() && !absent[s - 1]) commands[s - 1] = it->second[s - 1];
+        }
+        if (it != gathered.end()) gathered.erase(it);
+        gatheredSeats.erase(next);
+        broadcast(NetMessage::turn(next, commands));
+        holdTurn(std::move(commands));
+        relayed = next;
+        lastRelay = Clock::now();
+    }
+}
+
+void LockstepHost::drop(Guest& guest, ByeReason reason, const std::string& why)
+{
+    _ENetPeer* peer = guest.peer;
+    log << "fusefight: dropped " << peerName(peer);
+    if (guest.seat > 0) log << " (seat " << guest.seat << ")";
+    log << ": it " << why << "\n";
+    send(peer, NetMessage::bye(reason));
+    enet_peer_disconnect_later(peer, 0);
+    flush();
+    forget(peer);
+}
+
+// The seat of a peer that is gone: free again while waiting; once playing,
+// its combatant stands still from the next turn relayed to the end.
+void LockstepHost::forget(_ENetPeer* peer)
+{
+    const auto it = guests.find(peer);
+    if (it == guests.end()) return;
+    const int gone = it->second.seat;
+    guests.erase(it);
+    if (gone == 0) return;
+    if (state == LockstepState::waiting) {
+        takenSeats &= ~seatBit(gone);
+        broadcast(NetMessage::seats(takenSeats));
+        notice("seat " + std::to_string(gone) + " left");
+    } else if (state == LockstepState::playing) {
+        absent[gone - 1] = true;
+        broadcast(NetMessage::seatLeft(gone));
+        notice("seat " + std::to_string(gone) + " left: its combatant stands still");
+        relayCompleteTurns();
+    }
+    flush();
+}
+
+void LockstepHost::broadcast(const NetMessage& message)
+{
+    for (auto& [peer, guest] : guests) {
+        if (guest.seat > 0) send(peer, message);
+    }
+}
+
+// Long enough for a command to reach the host and be relayed to the farthest
+// peer, plus two turns of slack for the network's jitter.
+int LockstepHost::chooseInputDelay() const
+{
+    enet_uint32 longest = 0;
+    for (const auto& [peer, guest] : guests) {
+        if (guest.seat > 0) longest = std::max(longest, peer->roundTripTime);
+    }
+    const int turns = static_cast<int>((longest + turnMilliseconds - 1) / turnMilliseconds) + 2;
+    return std::min(turns, static_cast<int>(NetMessage::maxInputDelay));
+}
+
+LockstepHost::Guest* LockstepHost::guestOf(_ENetPeer* peer)
+{
+    const auto it = guests.find(peer);
+    return it == guests.end() ? nullptr : &it->second;
+}

@@ -1,0 +1,83 @@
+// LockstepHost.h -- the machine that opens a match: it gives out the seats,
+// chooses the seed and the input delay, gathers every seat's command for a
+// turn and relays them all together, and compares the boards every second.
+// Whatever a peer sends is checked; a peer at fault is dropped with a reason.
+#ifndef FUSEFIGHT_LOCKSTEP_HOST_H
+#define FUSEFIGHT_LOCKSTEP_HOST_H
+
+#include <array>
+#include <map>
+#include <ostream>
+
+#include "Lockstep.h"
+
+class LockstepHost : public Lockstep {
+public:
+    // A first message later than this from a new peer drops it.
+    static constexpr int helloLimitMilliseconds = 5000;
+    // Turns relayed but not yet compared that a host keeps digests for.
+    static constexpr int keptDigests = 16;
+
+    // Opens the match for setup on port (0: any free port) on every IPv4
+    // address of this machine; the host's own seat is seat 1. Throws
+    // std::runtime_error naming the port when it cannot be opened. Reasons
+    // for dropping a peer are written to log.
+    LockstepHost(int port, const MatchSetup& setup, unsigned int seed, std::ostream& log);
+    // Tells the peers the match is over, if it was not already.
+    ~LockstepHost() override;
+
+    // The port the match is open on.
+    int getPort() const;
+    // Begins the match with the seats taken so far; computer combatants take
+    // the others. It begins by itself once every seat is taken.
+    void startNow();
+
+private:
+    struct Guest {
+        _ENetPeer* peer = nullptr;
+        // 0 until its hello is accepted.
+        int seat = 0;
+        Clock::time_point since;
+        // The next turn it owes a command for.
+        std::uint32_t nextCommandTurn = 0;
+        // The turns it has sent digests for, not yet compared.
+        std::map<std::uint32_t, std::uint64_t> digests;
+    };
+
+    void handleConnect(_ENetPeer* peer) override;
+    void handleMessage(_ENetPeer* peer, const NetMessage& message) override;
+    void handleGarbage(_ENetPeer* peer, const std::string& error) override;
+    void handleDisconnect(_ENetPeer* peer) override;
+    void handleTime(Clock::time_point now) override;
+    void sendLocalCommand(std::uint32_t turn, const Command& command) override;
+    void shareDigest(std::uint32_t turn, std::uint64_t digest) override;
+    void sayGoodbye() override;
+
+    void greet(Guest& guest, const NetMessage& hello);
+    void takeCommand(Guest& guest, const NetMessage& message);
+    void takeDigest(Guest& guest, const NetMessage& message);
+    void compareDigests();
+    void relayCompleteTurns();
+    bool hasCommand(int seatNumber, std::uint32_t turn) const;
+    void drop(Guest& guest, ByeReason reason, const std::string& why);
+    void forget(_ENetPeer* peer);
+    void broadcast(const NetMessage& message);
+    int chooseInputDelay() const;
+    Guest* guestOf(_ENetPeer* peer);
+
+    MatchSetup wanted;
+    unsigned int matchSeed;
+    std::ostream& log;
+    std::map<_ENetPeer*, Guest> guests;
+    int humans = 1;
+    // Seats whose peer is gone: they stand still from the next turn relayed.
+    std::array<bool, NetMessage::maxSeats> absent{};
+    // Commands gathered for turns not yet relayed, by turn; seat k at k - 1.
+    std::map<std::uint32_t, std::array<Command, NetMessage::maxSeats>> gathered;
+    std::map<std::uint32_t, unsigned int> gatheredSeats;
+    std::uint32_t relayed = 0;
+    Clock::time_point lastRelay;
+    std::map<std::uint32_t, std::uint64_t> ownDigests;
+};
+
+#endif

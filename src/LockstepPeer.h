@@ -1,0 +1,48 @@
+// LockstepPeer.h -- a machine that joins a hosted match: it takes the seat it
+// is given, sends its own seat's commands ahead and plays each turn once the
+// host has relayed every seat's command for it. What the host sends is
+// checked too: a host at fault ends the match here.
+#ifndef FUSEFIGHT_LOCKSTEP_PEER_H
+#define FUSEFIGHT_LOCKSTEP_PEER_H
+
+#include <ostream>
+
+#include "Lockstep.h"
+#include "NetAddress.h"
+
+class LockstepPeer : public Lockstep {
+public:
+    // No answer from the host in this long gives up.
+    static constexpr int connectLimitMilliseconds = 10000;
+
+    // Starts joining the match at address. Throws std::runtime_error when
+    // the host's name cannot be resolved.
+    LockstepPeer(const NetAddress& address, std::ostream& log);
+    // Tells the host this seat leaves, if the match is still on.
+    ~LockstepPeer() override;
+
+    // Seats of people in the match the host opened.
+    int getSeatsWanted() const;
+
+private:
+    void handleConnect(_ENetPeer* peer) override;
+    void handleMessage(_ENetPeer* peer, const NetMessage& message) override;
+    void handleGarbage(_ENetPeer* peer, const std::string& error) override;
+    void handleDisconnect(_ENetPeer* peer) override;
+    void handleTime(Clock::time_point now) override;
+    void sendLocalCommand(std::uint32_t turn, const Command& command) override;
+    void shareDigest(std::uint32_t turn, std::uint64_t digest) override;
+    void sayGoodbye() override;
+
+    void takeTurnMessage(const NetMessage& message);
+    void startMatch(const NetMessage& message);
+    void fault(const std::string& why);
+
+    std::string hostName;
+    std::ostream& log;
+    _ENetPeer* server = nullptr;
+    Clock::time_point since;
+    int seatsWanted = 0;
+};
+
+#endif

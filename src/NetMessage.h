@@ -1,0 +1,110 @@
+// NetMessage.h -- the few messages peers of a match across machines exchange,
+// as bytes and back. The decoder trusts nothing: every size, kind and field
+// is checked, and a message is never larger than a few dozen bytes.
+#ifndef FUSEFIGHT_NET_MESSAGE_H
+#define FUSEFIGHT_NET_MESSAGE_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Command.h"
+
+enum class NetMessageKind : std::uint8_t {
+    // Joining peer to host, first of all: the protocol's name and version.
+    hello = 1,
+    // Host to a joining peer: the seat it is given and the seats in all.
+    welcome,
+    // Host to every peer while waiting: which seats are taken.
+    seats,
+    // Host to every peer: the match begins, with its seed and set-up.
+    start,
+    // Peer to host: its own seat's command for a turn ahead.
+    command,
+    // Host to every peer: every seat's command for one turn.
+    turn,
+    // Peer to host: the digest of the board a turn left.
+    digest,
+    // Host to every peer: a seat's peer is gone, its combatant stands still.
+    seatLeft,
+    // Host to every peer: the boards differ, the match stops.
+    outOfSync,
+    // Either way: the sender leaves, and why.
+    bye,
+};
+
+// Why a peer or the host leaves.
+enum class ByeReason : std::uint8_t {
+    quit = 0,
+    // The host closed the match.
+    hostEnded,
+    // The joining peer speaks another version of the protocol.
+    wrongVersion,
+    // Every seat is taken or the match has begun.
+    noSeat,
+    // The peer sent something the protocol does not allow.
+    protocolFault,
+    // The host heard nothing from the peer for too long.
+    silent,
+};
+
+struct NetMessage {
+    // "FFNT": the first four bytes of every hello.
+    static constexpr std::uint32_t magic = 0x46464e54;
+    // Raised whenever a message changes in any way.
+    static constexpr std::uint16_t protocolVersion = 1;
+    // The largest encoded message: a turn of four seats.
+    static constexpr std::size_t maxBytes = 16;
+    static constexpr int maxSeats = 4;
+    // Turns are counted from 1; no match comes near this many.
+    static constexpr std::uint32_t maxTurn = 1000000000;
+    // Turns a command may be sent ahead of the turn it is for.
+    static constexpr int maxInputDelay = 25;
+
+    NetMessageKind kind = NetMessageKind::bye;
+    std::uint16_t version = protocolVersion;  // hello
+    int seat = 0;                             // welcome, start, command, seatLeft: 1..4
+    int humans = 0;                           // welcome, start: 1..4
+    int ais = 0;                              // start: humans + ais is 2..4
+    int level = 0;                            // start: index in computerLevels()
+    int inputDelay = 0;                       // start: 1..maxInputDelay
+    std::uint32_t seed = 0;                   // start
+    unsigned int takenSeats = 0;              // seats: bit k for seat k + 1
+    std::uint32_t turnNumber = 0;             // command, turn, digest, outOfSync: 1..maxTurn
+    std::vector<Command> commands;            // command: one; turn: 1..4, one per seat
+    std::uint64_t boardDigest = 0;            // digest
+    ByeReason reason = ByeReason::quit;       // bye
+
+    static NetMessage hello();
+    static NetMessage welcome(int seat, int humans);
+    static NetMessage seats(unsigned int taken);
+    static NetMessage start(std::uint32_t seed, int humans, int ais, int level, int inputDelay, int seat);
+    static NetMessage command(std::uint32_t turn, int seat, const Command& command);
+    static NetMessage turn(std::uint32_t turn, const std::vector<Command>& commands);
+    static NetMessage digest(std::uint32_t turn, std::uint64_t boardDigest);
+    static NetMessage seatLeft(int seat);
+    static NetMessage outOfSync(std::uint32_t turn);
+    static NetMessage bye(ByeReason reason);
+
+    bool operator==(const NetMessage& other) const;
+};
+
+// The message as bytes, all numbers low byte first.
+std::vector<std::uint8_t> encodeNetMessage(const NetMessage& message);
+
+// The message in bytes, or why they are none (error not empty).
+struct NetDecoding {
+    NetMessage message;
+    std::string error;
+};
+NetDecoding decodeNetMessage(const std::uint8_t* bytes, std::size_t size);
+
+// A command as one byte: x + 1, y + 1 and the bomb in bits 0-1, 2-3 and 4.
+std::uint8_t commandByte(const Command& command);
+// False for a byte no command encodes to.
+bool commandFromByte(std::uint8_t byte, Command& command);
+
+std::string byeReasonText(ByeReason reason);
+
+#endif
