@@ -1,0 +1,181 @@
+// NetMessageTest.cpp -- every message reads back as written, every field out
+// of its range is refused with a reason, and no bytes whatever make the
+// decoder read out of bounds or accept what it would not write (the fuzzing
+// cases run under the sanitizers too).
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "NetMessage.h"
+
+namespace {
+
+Command cmd(int x, int y, bool bomb)
+{
+    Command c;
+    c.x = x;
+    c.y = y;
+    c.bomb = bomb;
+    return c;
+}
+
+// One of each kind, fields at their bounds.
+std::vector<NetMessage> soundMessages()
+{
+    NetMessage oldHello = NetMessage::hello();
+    oldHello.version = 65535;
+    return {
+        NetMessage::hello(),
+        oldHello,
+        NetMessage::welcome(2, 2),
+        NetMessage::welcome(4, 4),
+        NetMessage::seats(0),
+        NetMessage::seats(15),
+        NetMessage::start(0, 1, 1, 0, 1, 1),
+        NetMessage::start(4294967295u, 4, 0, 1, NetMessage::maxInputDelay, 4),
+        NetMessage::command(1, 1, cmd(-1, -1, false)),
+        NetMessage::command(NetMessage::maxTurn, 4, cmd(1, 1, true)),
+        NetMessage::turn(1, {cmd(0, 0, false)}),
+        NetMessage::turn(77, {cmd(-1, 1, true), cmd(0, 0, false), cmd(1, -1, true), cmd(1, 0, false)}),
+        NetMessage::digest(50, 0),
+        NetMessage::digest(NetMessage::maxTurn, 0xffffffffffffffffull),
+        NetMessage::seatLeft(3),
+        NetMessage::outOfSync(4000),
+        NetMessage::bye(ByeReason::quit),
+        NetMessage::bye(ByeReason::silent),
+    };
+}
+
+NetDecoding decode(const std::vector<std::uint8_t>& bytes) { return decodeNetMessage(bytes.data(), bytes.size()); }
+
+// The decoder accepts only what the encoder writes: anything it takes
+// encodes back to the very same bytes.
+void expectCanonical(const std::vector<std::uint8_t>& bytes, const std::string& what)
+{
+    const NetDecoding d = decode(bytes);
+    if (!d.error.empty()) return;
+    EXPECT_EQ(encodeNetMessage(d.message), bytes) << what;
+    for (const Command& c : d.message.commands) EXPECT_TRUE(c.isValid()) << what;
+}
+
+}  // namespace
+
+TEST(NetMessageTest, EveryKindReadsBackAsWrittenWithinTheSizeLimit)
+{
+    for (const NetMessage& m : soundMessages()) {
+        const std::vector<std::uint8_t> bytes = encodeNetMessage(m);
+        EXPECT_LE(bytes.size(), NetMessage::maxBytes);
+        const NetDecoding d = decode(bytes);
+        ASSERT_EQ(d.error, "") << static_cast<int>(m.kind);
+        EXPECT_EQ(d.message, m) << static_cast<int>(m.kind);
+    }
+}
+
+TEST(NetMessageTest, EighteenCommandBytesAndNoOthers)
+{
+    int valid = 0;
+    for (int byte = 0; byte < 256; byte++) {
+        Command c;
+        if (!commandFromByte(static_cast<std::uint8_t>(byte), c)) continue;
+        valid++;
+        EXPECT_TRUE(c.isValid());
+        EXPECT_EQ(commandByte(c), byte);
+    }
+    EXPECT_EQ(valid, 3 * 3 * 2);
+}
+
+TEST(NetMessageTest, FieldsOutOfRangeAreRefusedWithTheReason)
+{
+    const struct {
+        std::vector<std::uint8_t> bytes;
+        std::string error;
+    } cases[] = {
+        {{}, "message of 0 bytes"},
+        {std::vector<std::uint8_t>(NetMessage::maxBytes + 1, 6), "message of 17 bytes"},
+        {{0}, "unknown message kind 0"},
+        {{11, 0}, "unknown message kind 11"},
+        {{1, 'T', 'N', 'F', 'E', 1, 0}, "hello message: not a fusefight peer"},
+        {{1, 'T', 'N', 'F', 'F', 1}, "hello message cut short"},
+        {{1, 'T', 'N', 'F', 'F', 1, 0, 0}, "hello message too long"},
+        {{2, 3, 2}, "welcome message: seat out of range"},
+        {{2, 0, 2}, "welcome message: seat out of range"},
+        {{2, 1, 5}, "welcome message: seat out of range"},
+        {{3, 16}, "seats message: seats out of range"},
+        // start: seed, humans, computers, level, input delay, seat
+        {{4, 1, 0, 0, 0, 0, 2, 0, 1, 1}, "start message: set-up out of range"},
+        {{4, 1, 0, 0, 0, 3, 2, 0, 1, 1}, "start message: set-up out of range"},
+        {{4, 1, 0, 0, 0, 1, 0, 0, 1, 1}, "start message: set-up out of range"},
+        {{4, 1, 0, 0, 0, 2, 2, 2, 1, 1}, "start message: unknown computer level"},
+        {{4, 1, 0, 0, 0, 2, 2, 0, 0, 1}, "start message: input delay out of range"},
+        {{4, 1, 0, 0, 0, 2, 2, 0, 26, 1}, "start message: input delay out of range"},
+        {{4, 1, 0, 0, 0, 2, 2, 0, 3, 3}, "start message: seat out of range"},
+        // command: turn, seat, command byte
+        {{5, 0, 0, 0, 0, 1, 5}, "command message: turn out of range"},
+        {{5, 0x01, 0xca, 0x9a, 0x3b, 1, 5}, "command message: turn out of range"},
+        {{5, 1, 0, 0, 0, 5, 5}, "command message: seat out of range"},
+        {{5, 1, 0, 0, 0, 1, 3}, "command message: command out of range"},
+        {{5, 1, 0, 0, 0, 1, 0x25}, "command message: command out of range"},
+        // turn: turn, count, commands
+        {{6, 1, 0, 0, 0, 0}, "turn message: seat count out of range"},
+        {{6, 1, 0, 0, 0, 5, 5, 5, 5, 5, 5}, "turn message: seat count out of range"},
+        {{6, 1, 0, 0, 0, 2, 5}, "turn message cut short"},
+        {{6, 1, 0, 0, 0, 1, 5, 5}, "turn message too long"},
+        {{6, 1, 0, 0, 0, 2, 5, 12}, "turn message: command out of range"},
+        {{7, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8}, "digest message: turn out of range"},
+        {{7, 50, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7}, "digest message cut short"},
+        {{8, 0}, "seat-left message: seat out of range"},
+        {{9, 0, 0, 0, 0}, "out-of-sync message: turn out of range"},
+        {{10, 6}, "bye message: unknown reason"},
+        {{10}, "bye message cut short"},
+    };
+    for (const auto& c : cases) {
+        const NetDecoding d = decode(c.bytes);
+        EXPECT_EQ(d.error, c.error) << testing::PrintToString(c.bytes);
+        EXPECT_EQ(d.message, NetMessage()) << testing::PrintToString(c.bytes);
+    }
+}
+
+TEST(NetMessageTest, EverySoundMessageCutShortIsRefused)
+{
+    for (const NetMessage& m : soundMessages()) {
+        const std::vector<std::uint8_t> bytes = encodeNetMessage(m);
+        for (std::size_t size = 0; size < bytes.size(); size++) {
+            EXPECT_NE(decodeNetMessage(bytes.data(), size).error, "") << static_cast<int>(m.kind) << " cut to " << size;
+        }
+    }
+}
+
+TEST(NetMessageTest, RandomBytesAreRefusedOrReadAsTheyWouldBeWritten)
+{
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_int_distribution<std::size_t> size(0, NetMessage::maxBytes + 2);
+    int accepted = 0;
+    for (int k = 0; k < 200000; k++) {
+        std::vector<std::uint8_t> bytes(size(random));
+        for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(byte(random));
+        // A known kind most of the time, or almost nothing would get past it.
+        if (!bytes.empty() && k % 4 != 0) bytes[0] = static_cast<std::uint8_t>(1 + k % 10);
+        if (decode(bytes).error.empty()) accepted++;
+        expectCanonical(bytes, testing::PrintToString(bytes));
+    }
+    EXPECT_GT(accepted, 0);
+}
+
+TEST(NetMessageTest, SoundMessagesWithBytesFlippedAreRefusedOrReadAsTheyWouldBeWritten)
+{
+    std::mt19937 random(7);
+    for (const NetMessage& m : soundMessages()) {
+        const std::vector<std::uint8_t> sound = encodeNetMessage(m);
+        for (int k = 0; k < 5000; k++) {
+            std::vector<std::uint8_t> bytes = sound;
+            const int flips = 1 + k % 3;
+            for (int f = 0; f < flips; f++) {
+                bytes[random() % bytes.size()] ^= static_cast<std::uint8_t>(1u << (random() % 8));
+            }
+            expectCanonical(bytes, testing::PrintToString(bytes));
+        }
+    }
+}
