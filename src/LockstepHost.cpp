@@ -40,10 +40,7 @@ std::string peerName(const ENetPeer* peer)
     return std::string(name) + ":" + std::to_string(peer->address.port);
 }
 
-std::string kindText(NetMessageKind kind)
-{
-    return "message of kind " + std::to_string(static_cast<int>(kind));
-}
+std::string kindText(NetMessageKind kind) { return netMessageKindName(kind) + " message"; }
 
 }  // namespace
 
@@ -115,7 +112,7 @@ void LockstepHost::handleMessage(_ENetPeer* peer, const NetMessage& message)
     case NetMessageKind::command: takeCommand(*guest, message); break;
     case NetMessageKind::digest: takeDigest(*guest, message); break;
     case NetMessageKind::bye: forget(peer); break;
-    default: drop(*guest, ByeReason::protocolFault, "sent a " + kindText(message.kind) + " that only a host sends");
+    default: drop(*guest, ByeReason::protocolFault, "sent a " + kindText(message.kind) + " out of turn");
     }
 }
 

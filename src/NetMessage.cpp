@@ -67,23 +67,6 @@ private:
 bool isSeat(int seat) { return seat >= 1 && seat <= NetMessage::maxSeats; }
 bool isTurn(std::uint32_t turn) { return turn >= 1 && turn <= NetMessage::maxTurn; }
 
-std::string kindName(NetMessageKind kind)
-{
-    switch (kind) {
-    case NetMessageKind::hello: return "hello";
-    case NetMessageKind::welcome: return "welcome";
-    case NetMessageKind::seats: return "seats";
-    case NetMessageKind::start: return "start";
-    case NetMessageKind::command: return "command";
-    case NetMessageKind::turn: return "turn";
-    case NetMessageKind::digest: return "digest";
-    case NetMessageKind::seatLeft: return "seat-left";
-    case NetMessageKind::outOfSync: return "out-of-sync";
-    case NetMessageKind::bye: return "bye";
-    }
-    return "unknown";
-}
-
 // The fields of each kind, read in the order encodeNetMessage writes them;
 // returns what is wrong with them, or an empty text.
 std::string readFields(ByteReader& in, NetMessage& m)
@@ -321,7 +304,7 @@ NetDecoding decodeNetMessage(const std::uint8_t* bytes, std::size_t size)
         return result;
     }
     result.message.kind = static_cast<NetMessageKind>(kind);
-    const std::string name = kindName(result.message.kind);
+    const std::string name = netMessageKindName(result.message.kind);
     const std::string problem = readFields(in, result.message);
     if (in.failed()) {
         result.error = name + " message cut short";
@@ -348,6 +331,23 @@ bool commandFromByte(std::uint8_t byte, Command& command)
     command.y = y;
     command.bomb = (byte & 16) != 0;
     return true;
+}
+
+std::string netMessageKindName(NetMessageKind kind)
+{
+    switch (kind) {
+    case NetMessageKind::hello: return "hello";
+    case NetMessageKind::welcome: return "welcome";
+    case NetMessageKind::seats: return "seats";
+    case NetMessageKind::start: return "start";
+    case NetMessageKind::command: return "command";
+    case NetMessageKind::turn: return "turn";
+    case NetMessageKind::digest: return "digest";
+    case NetMessageKind::seatLeft: return "seat-left";
+    case NetMessageKind::outOfSync: return "out-of-sync";
+    case NetMessageKind::bye: return "bye";
+    }
+    return "unknown";
 }
 
 std::string byeReasonText(ByeReason reason)

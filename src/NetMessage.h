@@ -105,6 +105,8 @@ std::uint8_t commandByte(const Command& command);
 // False for a byte no command encodes to.
 bool commandFromByte(std::uint8_t byte, Command& command);
 
+// The kind's name, for messages about a peer at fault.
+std::string netMessageKindName(NetMessageKind kind);
 std::string byeReasonText(ByeReason reason);
 
 #endif
