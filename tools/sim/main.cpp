@@ -186,7 +186,7 @@ int main(int argc, char* argv[])
     const ParsedOptions parsed = parseSimOptions(args);
     if (!parsed.error.empty()) return refuse(program, parsed.error);
     if (parsed.options.help) {
-        if (emit(simUsage(program))) return 0;
+        if (emit(simUsage(program) + netPlayUsage(program))) return 0;
     } else if (!parsed.options.replay.empty()) {
         return runReplay(parsed.options);
     } else {
