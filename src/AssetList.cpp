@@ -30,6 +30,7 @@ std::vector<std::string> everyImage()
         for (const Pose& pose : poses) images.push_back(walkFramePath(playerId, pose.direction, pose.step));
     }
     for (int playerId = 1; playerId <= combatantCount; playerId++) images.push_back(iconPath(playerId));
+    images.insert(images.end(), std::begin(bombPulseImages) + 1, std::end(bombPulseImages));
     return images;
 }
 

@@ -43,6 +43,12 @@ constexpr const char* fixedImages[fixedImageCount] = {
     rangeDownImage, speedDownImage,     speedUpImage};
 constexpr PictureSize tileImageSize = {40, 40};
 
+// A bomb's fuse pulses through these pictures, the bomb as laid first: the
+// bomb glows hotter in each.
+constexpr int bombPulseFrameCount = 3;
+constexpr const char* bombPulseImages[bombPulseFrameCount] = {bombImage, "img/bombe-pulse1.png",
+                                                              "img/bombe-pulse2.png"};
+
 // Combatants 1 to 4 each have a walking set and a score-panel icon.
 constexpr int combatantCount = 4;
 constexpr PictureSize combatantImageSize = {33, 52};
@@ -84,7 +90,8 @@ constexpr int largestImageSide = 4096;
 std::string iconPath(int playerId);
 // "img/personnages/p2/p2droite1.png" for combatant 2 walking right, first step.
 std::string walkFramePath(int playerId, const std::string& direction, int step);
-// Every picture: the fixed ones, then each combatant's walking set, then the icons.
+// Every picture: the fixed ones, then each combatant's walking set, then the
+// icons, then the bomb's pulse beyond its first picture.
 std::vector<std::string> everyImage();
 // Every sound: the effects, then the tune.
 std::vector<std::string> everySound();

@@ -37,6 +37,17 @@ constexpr int iconCount = AssetList::combatantCount;
 // The bomb stands for the game on the window's title bar and task bar.
 constexpr int iconImage = 3;
 
+// The clock's colour in the last seconds before sudden death, and the
+// announcement's and the falling wall's.
+constexpr SDL_Color warningRed = {255, 72, 48, 255};
+// A plate under arena texts: dark enough to read white and red over fire.
+constexpr Uint8 plateAlpha = 190;
+constexpr int plateMargin = 8;
+// Where the people's marks go, under the scores.
+constexpr int ownColumnTop = 96;
+// How dark a fallen combatant's icon is against its colours.
+constexpr double greyShare = 0.8;
+
 // The keyboard's events and the pads' buttons, told apart in one set.
 constexpr int keyboardDevice = -1;
 
@@ -111,6 +122,24 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+// The picture in shades of grey, its transparency kept.
+SurfacePtr greyCopy(SDL_Surface* image)
+{
+    SurfacePtr grey(SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!grey || SDL_LockSurface(grey.get()) != 0) return grey;
+    for (int y = 0; y < grey->h; y++) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(grey->pixels) + y * grey->pitch);
+        for (int x = 0; x < grey->w; x++) {
+            Uint8 r = 0, g = 0, b = 0, a = 0;
+            SDL_GetRGBA(row[x], grey->format, &r, &g, &b, &a);
+            const auto level = static_cast<Uint8>(greyShare * (0.299 * r + 0.587 * g + 0.114 * b));
+            row[x] = SDL_MapRGBA(grey->format, level, level, level, a);
+        }
+    }
+    SDL_UnlockSurface(grey.get());
+    return grey;
+}
+
 }  // namespace
 
 void GUI::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
@@ -175,6 +204,17 @@ GUI::GUI()
         if (!icon) stopOnError("Error encountered while loading images : ");
         playersIcon[i] = SDL_CreateTextureFromSurface(renderer, icon.get());
         if (playersIcon[i] == nullptr) stopOnError("Error encountered while loading images : ");
+        const SurfacePtr grey = greyCopy(icon.get());
+        if (grey) greyIcons[i].reset(SDL_CreateTextureFromSurface(renderer, grey.get()));
+    }
+
+    // The pulse starts from the bomb as laid.
+    bombPulseTextures[0] = bombTexture;
+    for (int i = 1; i < AssetList::bombPulseFrameCount; i++) {
+        const SurfacePtr pulse(assetFiles.loadImage(AssetList::bombPulseImages[i]));
+        if (!pulse) stopOnError("Error encountered while loading images : ");
+        bombPulseTextures[i] = SDL_CreateTextureFromSurface(renderer, pulse.get());
+        if (bombPulseTextures[i] == nullptr) stopOnError("Error encountered while loading images : ");
     }
 
     SDL_SetWindowIcon(window, images[iconImage]);
@@ -194,6 +234,10 @@ GUI::~GUI()
     paceTexture.reset();
     clockText.texture.reset();
     for (PanelText& score : scoreTexts) score.texture.reset();
+    warningClockText.texture.reset();
+    for (PanelText& mark : ownColumnTexts) mark.texture.reset();
+    for (TexturePtr& icon : greyIcons) icon.reset();
+    arenaTexts.clear();
     // The renderer takes the fixed textures and the icons with it.
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
@@ -281,6 +325,8 @@ void GUI::drawBoard(const Board& board)
     displayPlayers(board.getPlayers());
     displayBombs(board.getBombs());
     displayExplosions(board.getExplosions());
+    displayFeedback(board);
+    people = board.getNumberOfPlayers();
     displayScores(board.getTimer());
 }
 
@@ -494,6 +540,10 @@ bool GUI::isCloseRequested() const { return closeRequested; }
 
 bool GUI::isMuted() const { return soundMuted; }
 
+void GUI::readTurn(const std::vector<Event>& events) { feedback.readTurn(events); }
+
+void GUI::startGame() { feedback.startGame(); }
+
 void GUI::setTitle(const std::string& title) { SDL_SetWindowTitle(window, title.c_str()); }
 
 void GUI::placeOnTile(int x, int y)
@@ -560,7 +610,7 @@ void GUI::displayBombs(std::vector<Bomb> bombs)
 {
     for (const Bomb& bomb : bombs) {
         placeOnTile(bomb.Getx(), bomb.Gety());
-        SDL_RenderCopy(renderer, bombTexture, nullptr, &rect);
+        SDL_RenderCopy(renderer, bombPulseTextures[ArenaFeedback::fuseFrame(bomb.Gettimer())], nullptr, &rect);
     }
 }
 
@@ -597,10 +647,16 @@ void GUI::displayExplosions(std::vector<Explosion> explosions)
 
 SDL_Texture* GUI::panelText(PanelText& shown, const std::string& text, int& texW, int& texH)
 {
+    return panelText(shown, text, font, colorText, texW, texH);
+}
+
+SDL_Texture* GUI::panelText(PanelText& shown, const std::string& text, TTF_Font* textIn, SDL_Color colour, int& texW,
+                            int& texH)
+{
     if (!shown.texture || shown.text != text) {
         shown.texture.reset();
         shown.text = text;
-        const SurfacePtr surfaceText(TTF_RenderText_Solid(font, text.c_str(), colorText));
+        const SurfacePtr surfaceText(TTF_RenderText_Solid(textIn, text.c_str(), colour));
         if (surfaceText) shown.texture.reset(SDL_CreateTextureFromSurface(renderer, surfaceText.get()));
         if (!shown.texture) return nullptr;
     }
@@ -644,7 +700,11 @@ void GUI::displayScores(int timer)
     int texW = 0;
     int texH = 0;
     // The board counts turns; at 50 turns a second the clock shows seconds.
-    SDL_Texture* const clock = panelText(clockText, std::to_string(timer / turnsPerClockTick), texW, texH);
+    // Red for the last ten of them and through sudden death.
+    const std::string clockShown = std::to_string(timer / turnsPerClockTick);
+    SDL_Texture* const clock = ArenaFeedback::isClockWarning(timer)
+                                   ? panelText(warningClockText, clockShown, font, warningRed, texW, texH)
+                                   : panelText(clockText, clockShown, texW, texH);
     if (clock != nullptr) {
         const SDL_Rect dstrect = {windowWidth / 2 - texW / 2, 25, texW, texH};
         SDL_RenderCopy(renderer, clock, nullptr, &dstrect);
@@ -666,7 +726,78 @@ void GUI::displayScores(int timer)
         if (i < iconCount) {
             SDL_QueryTexture(playersIcon[i], nullptr, nullptr, &iconW, &iconH);
             const SDL_Rect dstrect = {static_cast<int>(column - iconW / 2), 31, 2 * iconW, 2 * iconH};
-            SDL_RenderCopy(renderer, playersIcon[i], nullptr, &dstrect);
+            // Grey while its combatant is out of this game.
+            SDL_Texture* const icon =
+                feedback.hasFallen(static_cast<int>(i) + 1) && greyIcons[i] ? greyIcons[i].get() : playersIcon[i];
+            SDL_RenderCopy(renderer, icon, nullptr, &dstrect);
         }
+        if (i < iconCount && static_cast<int>(i) < people) displayOwnColumn(i, column);
     }
+}
+
+void GUI::displayOwnColumn(unsigned int column, double x)
+{
+    // The people play the first combatants: "You" alone, else each by number.
+    const std::string mark = people == 1 ? "You" : "P" + std::to_string(column + 1);
+    int texW = 0, texH = 0;
+    SDL_Texture* const text = panelText(ownColumnTexts[column], mark, textFont, colorText, texW, texH);
+    if (text == nullptr) return;
+    const SDL_Rect dstrect = {static_cast<int>(x), ownColumnTop, texW, texH};
+    SDL_RenderCopy(renderer, text, nullptr, &dstrect);
+}
+
+void GUI::displayFeedback(const Board& board)
+{
+    // Where a combatant fell, its icon in grey, fading away.
+    for (const ArenaFeedback::Mark& mark : feedback.marks()) {
+        if (mark.playerId < 1 || mark.playerId > iconCount || !greyIcons[mark.playerId - 1]) continue;
+        SDL_Texture* const icon = greyIcons[mark.playerId - 1].get();
+        placeOnTile(mark.x, mark.y);
+        const SDL_Rect inTile = {rect.x + 4, rect.y + 4, rect.w - 8, rect.h - 8};
+        SDL_SetTextureAlphaMod(icon, static_cast<Uint8>(255 * mark.turnsLeft / ArenaFeedback::markTurns));
+        SDL_RenderCopy(renderer, icon, nullptr, &inTile);
+        SDL_SetTextureAlphaMod(icon, 255);
+    }
+    // The wall about to fall: its tile framed in red.
+    int wallX = 0, wallY = 0;
+    if (ArenaFeedback::wallAboutToFall(board, wallX, wallY)) {
+        placeOnTile(wallX, wallY);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, warningRed.r, warningRed.g, warningRed.b, 110);
+        SDL_RenderFillRect(renderer, &rect);
+        SDL_SetRenderDrawColor(renderer, warningRed.r, warningRed.g, warningRed.b, SDL_ALPHA_OPAQUE);
+        for (int inset = 0; inset < 3; inset++) {
+            const SDL_Rect frame = {rect.x + inset, rect.y + inset, rect.w - 2 * inset, rect.h - 2 * inset};
+            SDL_RenderDrawRect(renderer, &frame);
+        }
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, backgroundGrey, backgroundGrey, backgroundGrey, SDL_ALPHA_OPAQUE);
+    }
+    if (feedback.isAnnouncingSuddenDeath()) {
+        drawPlatedText(titleFont, "Sudden death!", warningRed, windowWidth / 2, arenaTop + arenaSize / 2);
+    }
+}
+
+void GUI::drawPlatedText(TTF_Font* textIn, const std::string& text, SDL_Color colour, int x, int y)
+{
+    const std::string key = text + '/' + std::to_string(colour.r) + ',' + std::to_string(colour.g) + ',' +
+                            std::to_string(colour.b) + (textIn == titleFont ? "/title" : "/text");
+    auto made = arenaTexts.find(key);
+    if (made == arenaTexts.end()) {
+        // Blended: these words are large and lie over the arena's pictures.
+        const SurfacePtr surface(TTF_RenderUTF8_Blended(textIn, text.c_str(), colour));
+        TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer, surface.get()) : nullptr);
+        if (!texture) return;
+        made = arenaTexts.emplace(key, std::move(texture)).first;
+    }
+    int w = 0, h = 0;
+    SDL_QueryTexture(made->second.get(), nullptr, nullptr, &w, &h);
+    const SDL_Rect plate = {x - w / 2 - plateMargin, y - h / 2 - plateMargin, w + 2 * plateMargin, h + 2 * plateMargin};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, plateAlpha);
+    SDL_RenderFillRect(renderer, &plate);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, backgroundGrey, backgroundGrey, backgroundGrey, SDL_ALPHA_OPAQUE);
+    const SDL_Rect place = {x - w / 2, y - h / 2, w, h};
+    SDL_RenderCopy(renderer, made->second.get(), nullptr, &place);
 }

@@ -14,7 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "ArenaFeedback.h"
 #include "AssetFiles.h"
+#include "AssetList.h"
 #include "Board.h"
 #include "Command.h"
 #include "Controls.h"
@@ -68,6 +70,11 @@ public:
     bool isCloseRequested() const;
     // M turns the sound off and on again.
     bool isMuted() const;
+    // The events of the turn just played: where combatants fell, who is out,
+    // the start of sudden death. Drawn from the next frame on.
+    void readTurn(const std::vector<Event>& events);
+    // A new game: no marks left, every icon in colour again.
+    void startGame();
     // The window's title, for a window that shows something else than a match
     // being played.
     void setTitle(const std::string& title);
@@ -92,6 +99,13 @@ private:
     void displayBombs(std::vector<Bomb> bombs);
     void displayExplosions(std::vector<Explosion> explosions);
     void displayScores(int timer);
+    // What the events add to the picture: fallen marks, the wall about to
+    // fall, the announcement of sudden death.
+    void displayFeedback(const Board& board);
+    // The panel's mark under each person's own column.
+    void displayOwnColumn(unsigned int column, double x);
+    // Text in `textFont` or `titleFont`, centred on (x, y), on a dark plate.
+    void drawPlatedText(TTF_Font* textIn, const std::string& text, SDL_Color colour, int x, int y);
     void displayPaceReadout();
     // Everything of a frame but showing it: letterbox, arena, panel.
     void drawBoard(const Board& board);
@@ -131,6 +145,9 @@ private:
     // a second and the scores once a game. Its size in pixels goes to texW
     // and texH. Null when nothing could be rendered.
     SDL_Texture* panelText(PanelText& shown, const std::string& text, int& texW, int& texH);
+    // The same in another font and colour.
+    SDL_Texture* panelText(PanelText& shown, const std::string& text, TTF_Font* textIn, SDL_Color colour, int& texW,
+                           int& texH);
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -154,6 +171,8 @@ private:
     SDL_Texture* speedUpTexture = nullptr;
     SDL_Texture* speedDownTexture = nullptr;
     SDL_Texture* playersIcon[4] = {nullptr, nullptr, nullptr, nullptr};
+    // The bomb's pulse: the bomb as laid, then hotter and hotter.
+    SDL_Texture* bombPulseTextures[AssetList::bombPulseFrameCount] = {};
     int animationIndex = 0;
     double ratioHeight = 40.0;
     double ratioWidth = 40.0;
@@ -189,6 +208,16 @@ private:
     // The panel's clock and scores as last made.
     PanelText clockText;
     PanelText scoreTexts[4];
+    // The red clock of the last seconds, and the people's column marks.
+    PanelText warningClockText;
+    PanelText ownColumnTexts[4];
+    // The icons in grey, for combatants out of the game.
+    TexturePtr greyIcons[4];
+    // Drawn texts of the arena: the announcement of sudden death and the like.
+    std::map<std::string, TexturePtr> arenaTexts;
+    ArenaFeedback feedback;
+    // How many people play, whose columns the panel marks as their own.
+    int people = 0;
     // The run directory first, then the installed data folder.
     AssetFiles assetFiles = AssetFiles::standardFolders();
 };

@@ -57,6 +57,7 @@ void MatchLoop::playPass()
     // The replay holds a turn exactly when the rules played one, with the
     // commands handed over for it.
     recorder.recordTurn(gui.lastCommands(), arena);
+    gui.readTurn(arena.getEvents());
     updateSound(true);
     if (arena.endGame() != 0) scoreAndLayOutNextGame();
 }
@@ -109,6 +110,7 @@ void MatchLoop::startMatch(const MatchSetup& setup, std::optional<unsigned int> 
     recorder = recorderFor(arena, setup);
     points = MatchScores(setup.humans + setup.ais);
     gui.clearScores();
+    gui.startGame();
     gui.setMatch(setup);
     scoresDue = true;
 }
@@ -121,5 +123,6 @@ void MatchLoop::scoreAndLayOutNextGame()
     // The turn that ended the game is never drawn: the next frame shows the
     // new arena and the new scores.
     arena.generateNewGame();
+    gui.startGame();
     scoresDue = true;
 }

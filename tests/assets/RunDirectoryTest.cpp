@@ -77,6 +77,9 @@ std::vector<Expected> everyPictureTheGameReads() {
                              top | left | right});
         }
     }
+    for (int step = 1; step < AssetList::bombPulseFrameCount; ++step) {
+        files.push_back({AssetList::bombPulseImages[step], tile.width, tile.height, Format::png, false, all});
+    }
     return files;
 }
 

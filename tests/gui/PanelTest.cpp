@@ -18,8 +18,9 @@ public:
 
     // Pixels of the text's box that differ from the mask placed at (left,
     // top); pixels inside `covered` are expected to show `cover` instead.
+    // The text's own pixels are expected to show `inkName`.
     int mismatches(const Frame& frame, int left, int top, const Box& covered = Box{},
-                   const std::string& cover = "") const;
+                   const std::string& cover = "", const std::string& inkName = "text") const;
     int width() const;
     int inkCount() const;
 
@@ -49,7 +50,8 @@ TextMask::TextMask(const std::string& text)
     SDL_FreeSurface(rgba);
 }
 
-int TextMask::mismatches(const Frame& frame, int left, int top, const Box& covered, const std::string& cover) const
+int TextMask::mismatches(const Frame& frame, int left, int top, const Box& covered, const std::string& cover,
+                         const std::string& inkName) const
 {
     int wrong = 0;
     for (int y = 0; y < h; y++) {
@@ -57,7 +59,7 @@ int TextMask::mismatches(const Frame& frame, int left, int top, const Box& cover
             const int px = left + x, py = top + y;
             const bool underCover =
                 px >= covered.x && px < covered.x + covered.w && py >= covered.y && py < covered.y + covered.h;
-            const std::string expected = underCover ? cover : ink[y * w + x] ? "text" : "background";
+            const std::string expected = underCover ? cover : ink[y * w + x] ? inkName : "background";
             wrong += frame.nameAt(px, py) == expected ? 0 : 1;
         }
     }
@@ -92,16 +94,20 @@ using PanelTest = GuiTest;
 TEST_F(PanelTest, ClockShowsTurnsOverFiftyCentredNearTheTop)
 {
     GUI gui;
+    // Red once it reads ten seconds or less, and through sudden death.
     const struct {
         int timer;
         const char* shown;
-    } cases[] = {{3000, "60"}, {99, "1"}, {50, "1"}, {49, "0"}, {0, "0"}, {2049, "40"}, {3000, "60"}};
+        const char* ink;
+    } cases[] = {{3000, "60", "text"},   {99, "1", "warning"}, {50, "1", "warning"},  {49, "0", "warning"},
+                 {0, "0", "warning"},    {2049, "40", "text"}, {550, "11", "text"},   {549, "10", "warning"},
+                 {3000, "60", "text"}};
     for (const auto& c : cases) {
         const Frame frame = draw(gui, emptyBoard(c.timer));
         const TextMask clock(c.shown);
-        EXPECT_EQ(clock.mismatches(frame, 300 - clock.width() / 2, 25), 0) << "timer " << c.timer;
+        EXPECT_EQ(clock.mismatches(frame, 300 - clock.width() / 2, 25, Box{}, "", c.ink), 0) << "timer " << c.timer;
         // Nothing else of the panel is drawn while no score is known.
-        EXPECT_EQ(frame.countOf("text"), clock.inkCount()) << "timer " << c.timer;
+        EXPECT_EQ(frame.countOf(c.ink), clock.inkCount()) << "timer " << c.timer;
         for (int i = 1; i <= 4; i++) EXPECT_EQ(frame.countOf("joueur" + std::to_string(i)), 0);
     }
 }

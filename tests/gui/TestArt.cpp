@@ -85,6 +85,8 @@ std::string nameOf(SDL_Color c)
 {
     if (near(c, SDL_Color{backgroundGrey, backgroundGrey, backgroundGrey, 255})) return "background";
     if (near(c, SDL_Color{255, 255, 255, 255})) return "text";
+    // The clock's last seconds and the arena's warnings.
+    if (near(c, SDL_Color{255, 72, 48, 255})) return "warning";
     for (const Image& image : images()) {
         if (near(c, image.color)) return image.name;
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "AssetList.h"
 #include "Palette.h"
 #include "Shapes.h"
 #include "Tiles.h"
@@ -97,7 +98,7 @@ Canvas drawFlame(bool horizontal, bool vertical, float coreRadius) {
 
 }  // namespace
 
-void paintBomb(Canvas& canvas, Vec2 centre, float radius) {
+void paintBomb(Canvas& canvas, Vec2 centre, float radius, float heat) {
     const float scale = radius / 12.5f;
     const Vec2 light = offset(centre, scale, -5.0f, -5.0f);
     const Vec2 capCentre = offset(centre, scale, 8.2f, -8.2f);
@@ -108,8 +109,11 @@ void paintBomb(Canvas& canvas, Vec2 centre, float radius) {
                                  {capCentre.x - c * 1.41f, capCentre.y}}),
                         palette::cap, palette::ink, 1.0f);
     paintFuse(canvas, centre, scale);
-    canvas.fillOutlined(circle(centre, radius), [light, radius](Vec2 p) {
-        return mix(palette::bombShine, palette::bombBody, std::hypot(p.x - light.x, p.y - light.y) / (radius * 1.1f));
+    // A hot bomb's body turns from steel blue towards the red of the flames.
+    const Colour body = mix(palette::bombBody, palette::flameRed, heat * 0.75f);
+    const Colour shine = mix(palette::bombShine, palette::flameYellow, heat * 0.6f);
+    canvas.fillOutlined(circle(centre, radius), [light, radius, body, shine](Vec2 p) {
+        return mix(shine, body, std::hypot(p.x - light.x, p.y - light.y) / (radius * 1.1f));
     }, palette::ink, 1.1f);
     canvas.fill(ellipse(offset(centre, scale, -5.0f, -6.0f), 3.2f * scale, 2.0f * scale), withAlpha(palette::white, 0.85f));
 }
@@ -118,6 +122,18 @@ Canvas drawBomb() {
     Canvas bomb(tileSize, tileSize);
     bomb.fill(ellipse({mid, 35.5f}, 12.0f, 3.0f), palette::shadow);
     paintBomb(bomb, {18.5f, 24.0f}, 11.5f);
+    return bomb;
+}
+
+Canvas drawBombPulse(int step) {
+    const float heat = static_cast<float>(step) / (AssetList::bombPulseFrameCount - 1);
+    Canvas bomb(tileSize, tileSize);
+    bomb.fill(ellipse({mid, 35.5f}, 12.0f, 3.0f), palette::shadow);
+    // A halo of fire around the body, wider the hotter the bomb; it stays
+    // inside the tile so the floor shows at the edges.
+    const Vec2 centre{18.5f, 24.0f};
+    bomb.fill(circle(centre, 11.5f + 3.5f * heat), withAlpha(palette::flameOrange, 0.25f + 0.25f * heat));
+    paintBomb(bomb, centre, 11.5f, heat);
     return bomb;
 }
 

@@ -60,6 +60,9 @@ std::vector<Asset> drawAllAssets() {
     for (int playerId = 1; playerId <= combatantCount; ++playerId) {
         assets.push_back({AssetList::iconPath(playerId), FileFormat::png, drawIcon(playerId)});
     }
+    for (int step = 1; step < AssetList::bombPulseFrameCount; ++step) {
+        assets.push_back({AssetList::bombPulseImages[step], FileFormat::png, drawBombPulse(step)});
+    }
     return assets;
 }
 

@@ -162,6 +162,9 @@ Canvas composeSheet(const std::vector<Asset>& assets, std::vector<Label>& labels
                              AssetList::straightFlameImage, AssetList::centreFlameImage}) {
         layout.place(findImage(assets, path), fileName(path));
     }
+    for (int step = 1; step < AssetList::bombPulseFrameCount; ++step) {
+        layout.place(findImage(assets, AssetList::bombPulseImages[step]), fileName(AssetList::bombPulseImages[step]));
+    }
     layout.heading("Power-ups (x3)");
     for (const char* path : {AssetList::speedUpImage, AssetList::speedDownImage, AssetList::rangeUpImage, AssetList::rangeDownImage, AssetList::bombUpImage,
                              AssetList::bombDownImage}) {
