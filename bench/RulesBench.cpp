@@ -1,6 +1,6 @@
 // RulesBench.cpp -- the cost of the rules: a turn early, midway and late in a
 // game, a turn's spread over whole games, and one computer combatant's
-// decision on a crowded board.
+// decision on a crowded board, at each level, and a sharp one's over games.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,7 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Intelligence.h"
+#include "Character.h"
+#include "ComputerLevel.h"
 #include "MatchPlayer.h"
 #include "RecordedBoards.h"
 
@@ -95,10 +96,13 @@ std::size_t crowdOf(const Board& board)
     return alive < 3 ? 0 : board.getBombs().size() + board.getExplosions().size();
 }
 
+// Four computer combatants of one level.
+std::vector<ComputerLevel> fourOf(ComputerLevel level) { return std::vector<ComputerLevel>(4, level); }
+
 // The most crowded moment past the opening over a few seeded games, found in
 // a first play of each and reached again in a second; the computer
 // combatant first in the list that still lives there.
-Intelligence* crowdedComputerCombatant(Board& board, unsigned int& seed)
+Character* crowdedComputerCombatant(Board& board, unsigned int& seed)
 {
     constexpr int openingTurns = 300;
     constexpr unsigned int seedsSearched = 20;
@@ -121,45 +125,104 @@ Intelligence* crowdedComputerCombatant(Board& board, unsigned int& seed)
     board.generateNewGame();
     for (int t = 0; t < busiestTurn; t++) board.oneTurn();
     for (Character* c : board.getPlayers()) {
-        if (!c->isDead()) return static_cast<Intelligence*>(c);
+        if (!c->isDead()) return c;
     }
     return nullptr;
 }
 
-// One decision and step of one computer combatant; its position is put back
-// after each call (a few stores, inside the timing) so that every call
-// decides from the same place.
-void BM_ComputerDecisionOnCrowdedBoard(benchmark::State& state)
+// One decision and step of a computer combatant from the board as it stands;
+// its position and figures are put back after each call (a few stores, inside
+// the timing) so that every call decides from the same place.
+class DecisionReplay {
+public:
+    DecisionReplay(Board& board, Character& combatant)
+        : board(board), ai(combatant), grid(copyGrid(board)), items(board.getItems()),
+          explosions(board.getExplosions()), bombs(board.getBombs()), x(ai.Getx()), y(ai.Gety()),
+          speed(static_cast<int>(ai.Getspeed())), range(ai.Getrange()), capacity(ai.GetbombCapacity()),
+          placed(ai.GetbombPlaced())
+    {
+    }
+
+    void decide()
+    {
+        ai.moveOn(grid.tiles, items, explosions, board.getPlayers(), bombs);
+        benchmark::DoNotOptimize(ai.GetxDirection());
+        ai.init(x, y);
+        ai.Setspeed(speed);
+        ai.Setrange(range);
+        ai.SetbombCapacity(capacity);
+        ai.SetbombPlaced(placed);
+    }
+
+    std::size_t bombCount() const { return bombs.size(); }
+    std::size_t fireCount() const { return explosions.size(); }
+    std::size_t itemCount() const { return items.size(); }
+
+private:
+    Board& board;
+    Character& ai;
+    const GridCopy grid;
+    const std::vector<Item> items;
+    const std::vector<Explosion> explosions;
+    const std::vector<Bomb> bombs;
+    const double x, y;
+    const int speed, range, capacity, placed;
+};
+
+void BM_ComputerDecisionOnCrowdedBoard(benchmark::State& state, ComputerLevel level)
 {
-    Board board(0, 4);
+    Board board(0, fourOf(level));
     unsigned int seed = recordedSeed;
-    Intelligence* ai = crowdedComputerCombatant(board, seed);
+    Character* ai = crowdedComputerCombatant(board, seed);
     if (ai == nullptr) {
         state.SkipWithError("no crowded moment in the recorded game");
         return;
     }
-    const GridCopy grid = copyGrid(board);
-    const std::vector<Item> items = board.getItems();
-    const std::vector<Explosion> explosions = board.getExplosions();
-    const std::vector<Bomb> bombs = board.getBombs();
-    const double x = ai->Getx(), y = ai->Gety();
-    const int speed = static_cast<int>(ai->Getspeed()), range = ai->Getrange();
-    const int capacity = ai->GetbombCapacity(), placed = ai->GetbombPlaced();
+    DecisionReplay decision(board, *ai);
     SilencedOutput quiet;
-    for (auto _ : state) {
-        ai->moveOn(grid.tiles, items, explosions, board.getPlayers(), bombs);
-        benchmark::DoNotOptimize(ai->GetxDirection());
-        ai->init(x, y);
-        ai->Setspeed(speed);
-        ai->Setrange(range);
-        ai->SetbombCapacity(capacity);
-        ai->SetbombPlaced(placed);
-    }
+    for (auto _ : state) decision.decide();
     state.counters["seed"] = seed;
-    state.counters["bombs"] = static_cast<double>(bombs.size());
-    state.counters["fire"] = static_cast<double>(explosions.size());
-    state.counters["items"] = static_cast<double>(items.size());
+    state.counters["bombs"] = static_cast<double>(decision.bombCount());
+    state.counters["fire"] = static_cast<double>(decision.fireCount());
+    state.counters["items"] = static_cast<double>(decision.itemCount());
 }
-BENCHMARK(BM_ComputerDecisionOnCrowdedBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ComputerDecisionOnCrowdedBoard, classic, ComputerLevel::classic)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ComputerDecisionOnCrowdedBoard, sharp, ComputerLevel::sharp)->Unit(benchmark::kMicrosecond);
+
+// The typical decision of a sharp combatant against three classic ones: every
+// 25th turn of a few seeded games, the sharp seat decides from that moment
+// many times over, and the median of those moments is the reported time (the
+// 90th percentile beside it).
+void BM_SharpDecisionOverWholeGames(benchmark::State& state)
+{
+    constexpr int sampleEvery = 25;
+    constexpr int callsPerMoment = 20;
+    constexpr unsigned int games = 5;
+    Board board(0, {ComputerLevel::classic, ComputerLevel::classic, ComputerLevel::classic, ComputerLevel::sharp});
+    Character& sharp = *board.getPlayers().back();
+    SilencedOutput quiet;
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        seconds.clear();
+        for (unsigned int s = recordedSeed; s < recordedSeed + games; s++) {
+            srand(s);
+            board.generateNewGame();
+            for (int t = 1; board.endGame() == 0 && !sharp.isDead(); t++) {
+                board.oneTurn();
+                if (t % sampleEvery != 0 || sharp.isDead()) continue;
+                DecisionReplay decision(board, sharp);
+                const Clock::time_point start = Clock::now();
+                for (int k = 0; k < callsPerMoment; k++) decision.decide();
+                seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count() / callsPerMoment);
+            }
+        }
+        std::sort(seconds.begin(), seconds.end());
+        state.SetIterationTime(seconds.empty() ? 0 : seconds[seconds.size() / 2]);
+    }
+    if (seconds.empty()) return;
+    state.counters["moments"] = static_cast<double>(seconds.size());
+    state.counters["p90_us"] = seconds[seconds.size() * 9 / 10] * 1e6;
+}
+BENCHMARK(BM_SharpDecisionOverWholeGames)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -21,7 +21,7 @@ endif()
 if(NOT first STREQUAL second_untimed)
   message(FATAL_ERROR "two runs of the same command differ:\n--- first\n${first}\n--- second\n${second_untimed}")
 endif()
-string(REGEX MATCHALL "\n +[0-9]+ +[0-9]+ +([0-9]+|none) +[0-9]+ +(yes|no)" game_lines "${first}")
+string(REGEX MATCHALL "\n +[0-9]+ +[0-9]+ +([0-9]+|none) +[0-9]+ +(yes|no)[^\n]*" game_lines "${first}")
 list(LENGTH game_lines game_count)
 if(NOT game_count EQUAL 20)
   message(FATAL_ERROR "expected 20 game lines, found ${game_count}:\n${first}")
@@ -30,7 +30,8 @@ if(NOT first MATCHES "summary: 20 games from seed 5, seats classic,classic,class
   message(FATAL_ERROR "no summary:\n${first}")
 endif()
 
-# Replay: game 8 of that run, played alone from the seed its line printed.
+# Replay: game 8 of that run, played alone from the seed its line printed,
+# comes out the same, every seat's figures included.
 list(GET game_lines 7 line8)
 string(REGEX MATCH "^\n +8 +([0-9]+) +(.*)$" _ "${line8}")
 set(seed8 "${CMAKE_MATCH_1}")

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "Event.h"
+#include "GameTally.h"
 #include "MatchPlayer.h"
+#include "Report.h"
 #include "RunSummary.h"
 #include "SimOptions.h"
 
@@ -71,7 +74,7 @@ TEST(RunSummaryTest, CountsWinsAndGameLengths)
 {
     RunSummary s(3);
     const std::vector<GameResult> games = {
-        {1, 2, 900, false}, {2, 0, 3100, true}, {3, 2, 1200, false}, {4, 3, 400, false}};
+        {1, 2, 900, false, {}}, {2, 0, 3100, true, {}}, {3, 2, 1200, false, {}}, {4, 3, 400, false, {}}};
     for (const GameResult& g : games) s.add(g);
     EXPECT_EQ(s.games(), 4);
     EXPECT_EQ(s.winsOf(1), 0);
@@ -83,8 +86,126 @@ TEST(RunSummaryTest, CountsWinsAndGameLengths)
     EXPECT_DOUBLE_EQ(s.meanTurns(), 1400);
     EXPECT_DOUBLE_EQ(s.medianTurns(), 1050);  // between 900 and 1200
     EXPECT_EQ(s.maxTurns(), 3100);
-    s.add({5, 1, 1000, false});
+    s.add({5, 1, 1000, false, {}});
     EXPECT_DOUBLE_EQ(s.medianTurns(), 1000);
+}
+
+TEST(GameTallyTest, CountsEachSeatsDeedsFromTheTurnsEvents)
+{
+    using Cause = Event::Cause;
+    GameTally tally(4);
+    tally.countTurn({Event::bombLaid(1, 1, 1), Event::bombLaid(13, 1, 2), Event::powerUpTaken(2, 1, 1, "rangeUp"),
+                     Event::powerUpTaken(2, 3, 3, "speedDown"), Event::powerUpAppeared(5, 5, "bombUp")},
+                    10);
+    // Seat 1's blast kills seat 2 and seat 1 itself in the same turn; seat 3's
+    // bomb, set off by seat 1's fire, belongs to seat 3 all the same.
+    tally.countTurn({Event::bombExploded(1, 1, 1, Cause::fuse), Event::bombExploded(1, 3, 3, Cause::fire, 1),
+                     Event::combatantKilled(1, 2, 2, Cause::fire, 1), Event::combatantKilled(1, 1, 1, Cause::fire, 1),
+                     Event::bombLaid(7, 7, 4)},
+                    200);
+    tally.countTurn({Event::suddenDeathBegan(), Event::wallFell(1, 1), Event::combatantKilled(1, 1, 3, Cause::fallingWall)},
+                    3001);
+    tally.finish(3001);
+
+    const std::vector<SeatRecord>& seats = tally.getSeats();
+    ASSERT_EQ(seats.size(), 4u);
+    struct Expected {
+        int kills, selfKills, wallDeaths, bombs, good, bad, survived;
+        bool fallen;
+    };
+    const Expected expected[] = {
+        {1, 1, 0, 1, 1, 0, 199, true},    // seat 1: killed seat 2 and itself
+        {0, 0, 0, 1, 0, 0, 199, true},    // seat 2: died in seat 1's fire
+        {0, 0, 1, 0, 0, 1, 3000, true},   // seat 3: crushed; a bad power-up
+        {0, 0, 0, 1, 0, 0, 3001, false},  // seat 4: stood to the end
+    };
+    for (int k = 0; k < 4; k++) {
+        SCOPED_TRACE("seat " + std::to_string(k + 1));
+        EXPECT_EQ(seats[k].kills, expected[k].kills);
+        EXPECT_EQ(seats[k].selfKills, expected[k].selfKills);
+        EXPECT_EQ(seats[k].wallDeaths, expected[k].wallDeaths);
+        EXPECT_EQ(seats[k].bombsLaid, expected[k].bombs);
+        EXPECT_EQ(seats[k].goodPowerUps, expected[k].good);
+        EXPECT_EQ(seats[k].badPowerUps, expected[k].bad);
+        EXPECT_EQ(seats[k].turnsSurvived, expected[k].survived);
+        EXPECT_EQ(seats[k].fallen, expected[k].fallen);
+    }
+}
+
+TEST(GameTallyTest, IgnoresCombatantsOutsideTheGame)
+{
+    GameTally tally(2);
+    tally.countTurn({Event::bombLaid(1, 1, 3), Event::combatantKilled(1, 1, 4, Event::Cause::fire, 1),
+                     Event::combatantKilled(1, 1, 2, Event::Cause::fire, 7)},
+                    5);
+    tally.finish(5);
+    EXPECT_EQ(tally.getSeats()[0].kills, 0);
+    EXPECT_EQ(tally.getSeats()[0].bombsLaid, 0);
+    EXPECT_TRUE(tally.getSeats()[1].fallen);
+    EXPECT_EQ(tally.getSeats()[1].turnsSurvived, 4);
+}
+
+TEST(RunSummaryTest, AddsUpEachSeatsFigures)
+{
+    RunSummary s(2);
+    GameResult first{1, 1, 1000, false, {}};
+    first.seats = {{1, 0, 0, 12, 3, 1, 1000, false}, {0, 0, 0, 8, 2, 0, 999, true}};
+    GameResult second{2, 2, 3200, true, {}};
+    second.seats = {{0, 1, 0, 20, 5, 2, 1500, true}, {0, 0, 1, 15, 4, 3, 3100, true}};
+    s.add(first);
+    s.add(second);
+    const SeatTotals& one = s.totalsOf(1);
+    EXPECT_EQ(one.kills, 1);
+    EXPECT_EQ(one.selfKills, 1);
+    EXPECT_EQ(one.bombsLaid, 32);
+    EXPECT_EQ(one.goodPowerUps, 8);
+    EXPECT_EQ(one.badPowerUps, 3);
+    EXPECT_DOUBLE_EQ(s.meanTurnsSurvivedBy(1), 1250);
+    EXPECT_EQ(s.totalsOf(2).wallDeaths, 1);
+    EXPECT_DOUBLE_EQ(s.meanTurnsSurvivedBy(2), 2049.5);
+
+    // Every figure reaches the people's table and the scripts' JSON.
+    const std::string text = summaryText(s, 1, "sharp,classic");
+    EXPECT_NE(text.find("  1 sharp            1   50.0%       1       1   50.0%       0    0.0%      32       8      3"
+                        "    1250.0\n"),
+              std::string::npos)
+        << text;
+    const std::string json = summaryJson(s, 1, "sharp,classic");
+    EXPECT_NE(json.find("\"seat_figures\":[{\"kills\":1,\"self_kills\":1,\"wall_deaths\":0,\"bombs_laid\":32,"
+                        "\"good_power_ups\":8,\"bad_power_ups\":3,\"turns_survived_mean\":1250.0},"),
+              std::string::npos)
+        << json;
+    EXPECT_NE(gameText(2, second).find("kills 0/0  self 1/0  wall 0/1  bombs 20/15  good 5/4  bad 2/3  survived 1500/3100"),
+              std::string::npos);
+    EXPECT_NE(gameJson(2, second).find("\"seats\":[{\"kills\":0,\"self_kills\":1,"), std::string::npos);
+}
+
+TEST(MatchPlayerTest, EveryFallenCombatantIsCountedOnceAndTheWinnerLastsTheGame)
+{
+    SilencedOutput quiet;
+    // An idle keyboard seat, two classic and one sharp combatant; seed 5 of
+    // four classic ones reaches sudden death, so walls get their share.
+    Board board(1, {ComputerLevel::classic, ComputerLevel::classic, ComputerLevel::sharp});
+    Board classic(0, 4);
+    for (unsigned int seed = 1; seed <= 8; seed++) {
+        for (Board* b : {&board, &classic}) {
+            const GameResult g = playSeededGame(*b, seed);
+            SCOPED_TRACE("seed " + std::to_string(seed));
+            ASSERT_EQ(g.seats.size(), 4u);
+            int deaths = 0;
+            int fallen = 0;
+            for (std::size_t k = 0; k < g.seats.size(); k++) {
+                const SeatRecord& seat = g.seats[k];
+                deaths += seat.kills + seat.selfKills + seat.wallDeaths;
+                fallen += seat.fallen;
+                EXPECT_EQ(seat.fallen, static_cast<int>(k) + 1 != g.winner);
+                EXPECT_EQ(seat.turnsSurvived == g.turns, !seat.fallen);
+                EXPECT_LE(seat.turnsSurvived, g.turns);
+            }
+            EXPECT_EQ(fallen, g.winner == 0 ? 4 : 3);
+            EXPECT_EQ(deaths, fallen);
+        }
+    }
 }
 
 TEST(MatchPlayerTest, SeedsFollowEachOtherAndWrapRound)

@@ -19,12 +19,16 @@ GameResult playSeededGame(Board& board, unsigned int seed)
     result.seed = seed;
     srand(seed);
     board.generateNewGame();
+    GameTally tally(static_cast<int>(board.getPlayers().size()));
     while (board.endGame() == 0) {
         board.oneTurn();
         result.turns++;
+        tally.countTurn(board.getEvents(), result.turns);
         if (board.getTimer() == 0) result.suddenDeath = true;
     }
+    tally.finish(result.turns);
     result.winner = board.endGame() > 0 ? board.endGame() : 0;
+    result.seats = tally.getSeats();
     return result;
 }
 

@@ -4,8 +4,10 @@
 #define FUSEFIGHT_MATCH_PLAYER_H
 
 #include <streambuf>
+#include <vector>
 
 #include "Board.h"
+#include "GameTally.h"
 
 // What one game came to.
 struct GameResult {
@@ -15,6 +17,8 @@ struct GameResult {
     int turns = 0;
     // The game clock ran out and walls began to fall.
     bool suddenDeath = false;
+    // What each seat did, by playerId from 1.
+    std::vector<SeatRecord> seats;
 };
 
 // The seed of game k of a run that starts at base: consecutive, wrapping

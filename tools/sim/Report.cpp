@@ -44,6 +44,58 @@ std::string seatText(const Replay& replay, int seat)
     return replay.getComputerLevels().at(seat - replay.getHumans());
 }
 
+// One figure of every seat, slash-separated: "0/2/1/0".
+std::string perSeat(const std::vector<SeatRecord>& seats, int SeatRecord::*figure)
+{
+    std::vector<int> figures;
+    for (const SeatRecord& seat : seats) figures.push_back(seat.*figure);
+    return numberList(figures, "/");
+}
+
+std::string seatFiguresText(const std::vector<SeatRecord>& seats)
+{
+    return "  kills " + perSeat(seats, &SeatRecord::kills) + "  self " + perSeat(seats, &SeatRecord::selfKills) +
+           "  wall " + perSeat(seats, &SeatRecord::wallDeaths) + "  bombs " + perSeat(seats, &SeatRecord::bombsLaid) +
+           "  good " + perSeat(seats, &SeatRecord::goodPowerUps) + "  bad " +
+           perSeat(seats, &SeatRecord::badPowerUps) + "  survived " + perSeat(seats, &SeatRecord::turnsSurvived);
+}
+
+std::string seatFiguresJson(const std::vector<SeatRecord>& seats)
+{
+    std::string out;
+    for (const SeatRecord& seat : seats) {
+        out += format("%s{\"kills\":%d,\"self_kills\":%d,\"wall_deaths\":%d,\"bombs_laid\":%d,"
+                      "\"good_power_ups\":%d,\"bad_power_ups\":%d,\"turns_survived\":%d}",
+                      out.empty() ? "" : ",", seat.kills, seat.selfKills, seat.wallDeaths, seat.bombsLaid,
+                      seat.goodPowerUps, seat.badPowerUps, seat.turnsSurvived);
+    }
+    return out;
+}
+
+// The seat names as a JSON list, from "a,b,c".
+std::string seatListJson(const std::string& seats)
+{
+    std::string seatList;
+    for (std::size_t from = 0; from <= seats.size();) {
+        const std::size_t comma = std::min(seats.find(',', from), seats.size());
+        seatList += (from == 0 ? "\"" : ",\"") + seats.substr(from, comma - from) + "\"";
+        from = comma + 1;
+    }
+    return seatList;
+}
+
+// The name of seat playerId in "a,b,c", or "" past the list.
+std::string seatName(const std::string& seats, int playerId)
+{
+    std::size_t from = 0;
+    for (int k = 1; k < playerId && from != std::string::npos; k++) {
+        from = seats.find(',', from);
+        if (from != std::string::npos) from++;
+    }
+    if (from == std::string::npos) return "";
+    return seats.substr(from, seats.find(',', from) - from);
+}
+
 }  // namespace
 
 std::string joinNames(const std::vector<std::string>& names)
@@ -53,27 +105,42 @@ std::string joinNames(const std::vector<std::string>& names)
     return joined;
 }
 
-std::string gameHeaderText(int /*seats*/) { return "game        seed  winner  turns  sudden death\n"; }
+std::string gameHeaderText(int /*seats*/)
+{
+    return "game        seed  winner  turns  sudden death  then each seat's figures, seat 1 first\n";
+}
 
 std::string gameText(int gameNumber, const GameResult& game)
 {
-    return format("%4d  %10u  %6s  %5d  %s\n", gameNumber, game.seed, winnerText(game.winner).c_str(),
-                  game.turns, game.suddenDeath ? "yes" : "no");
+    return format("%4d  %10u  %6s  %5d  %-12s", gameNumber, game.seed, winnerText(game.winner).c_str(), game.turns,
+                  game.suddenDeath ? "yes" : "no") +
+           seatFiguresText(game.seats) + "\n";
 }
 
 std::string gameJson(int gameNumber, const GameResult& game)
 {
-    return format("{\"type\":\"game\",\"game\":%d,\"seed\":%u,\"winner\":%s,\"turns\":%d,\"sudden_death\":%s}\n",
+    return format("{\"type\":\"game\",\"game\":%d,\"seed\":%u,\"winner\":%s,\"turns\":%d,\"sudden_death\":%s,"
+                  "\"seats\":[%s]}\n",
                   gameNumber, game.seed, winnerJson(game.winner).c_str(), game.turns,
-                  game.suddenDeath ? "true" : "false");
+                  game.suddenDeath ? "true" : "false", seatFiguresJson(game.seats).c_str());
 }
 
 std::string summaryText(const RunSummary& s, unsigned int firstSeed, const std::string& seats)
 {
     std::string out = format("summary: %d games from seed %u, seats %s\n", s.games(), firstSeed, seats.c_str());
+    out += format("  %-12s %7s %7s  %6s  %6s %7s  %6s %7s  %6s  %6s %6s  %8s\n", "seat", "wins", "%", "kills", "self",
+                  "%", "wall", "%", "bombs", "good", "bad", "survived");
     for (int id = 1; id <= s.combatants(); id++) {
-        out += format("  combatant %d   wins %7d  %5.1f%%\n", id, s.winsOf(id), percentOf(s.winsOf(id), s.games()));
+        const SeatTotals& t = s.totalsOf(id);
+        const std::string seat = std::to_string(id) + " " + seatName(seats, id);
+        out += format("  %-12s %7d %6.1f%%  %6lld  %6lld %6.1f%%  %6lld %6.1f%%  %6lld  %6lld %6lld  %8.1f\n",
+                      seat.c_str(), s.winsOf(id), percentOf(s.winsOf(id), s.games()), t.kills, t.selfKills,
+                      percentOf(static_cast<int>(t.selfKills), s.games()), t.wallDeaths,
+                      percentOf(static_cast<int>(t.wallDeaths), s.games()), t.bombsLaid, t.goodPowerUps,
+                      t.badPowerUps, s.meanTurnsSurvivedBy(id));
     }
+    out += "  (self: died in its own fire; wall: crushed by a falling wall; good, bad: power-ups taken;\n"
+           "   survived: mean turns standing per game)\n";
     out += format("  no winner     games %6d  %5.1f%%\n", s.gamesWithoutWinner(),
                   percentOf(s.gamesWithoutWinner(), s.games()));
     out += format("  turns         mean %.1f  median %.1f  max %d  total %lld\n", s.meanTurns(), s.medianTurns(),
@@ -85,22 +152,22 @@ std::string summaryText(const RunSummary& s, unsigned int firstSeed, const std::
 
 std::string summaryJson(const RunSummary& s, unsigned int firstSeed, const std::string& seats)
 {
-    std::string seatList;
-    for (std::size_t from = 0; from <= seats.size();) {
-        const std::size_t comma = std::min(seats.find(',', from), seats.size());
-        seatList += (from == 0 ? "\"" : ",\"") + seats.substr(from, comma - from) + "\"";
-        from = comma + 1;
-    }
     std::string wins;
+    std::string figures;
     for (int id = 1; id <= s.combatants(); id++) {
+        const SeatTotals& t = s.totalsOf(id);
         wins += (id > 1 ? "," : "") + std::to_string(s.winsOf(id));
+        figures += format("%s{\"kills\":%lld,\"self_kills\":%lld,\"wall_deaths\":%lld,\"bombs_laid\":%lld,"
+                          "\"good_power_ups\":%lld,\"bad_power_ups\":%lld,\"turns_survived_mean\":%.1f}",
+                          id > 1 ? "," : "", t.kills, t.selfKills, t.wallDeaths, t.bombsLaid, t.goodPowerUps,
+                          t.badPowerUps, s.meanTurnsSurvivedBy(id));
     }
     return format("{\"type\":\"summary\",\"games\":%d,\"first_seed\":%u,\"seats\":[%s],\"wins\":[%s],"
-                  "\"no_winner\":%d,\"turns_mean\":%.1f,\"turns_median\":%.1f,\"turns_max\":%d,"
-                  "\"turns_total\":%lld,\"sudden_death_games\":%d,\"sudden_death_share\":%.4f}\n",
-                  s.games(), firstSeed, seatList.c_str(), wins.c_str(), s.gamesWithoutWinner(), s.meanTurns(),
-                  s.medianTurns(), s.maxTurns(), s.totalTurns(), s.gamesInSuddenDeath(),
-                  percentOf(s.gamesInSuddenDeath(), s.games()) / 100);
+                  "\"seat_figures\":[%s],\"no_winner\":%d,\"turns_mean\":%.1f,\"turns_median\":%.1f,"
+                  "\"turns_max\":%d,\"turns_total\":%lld,\"sudden_death_games\":%d,\"sudden_death_share\":%.4f}\n",
+                  s.games(), firstSeed, seatListJson(seats).c_str(), wins.c_str(), figures.c_str(),
+                  s.gamesWithoutWinner(), s.meanTurns(), s.medianTurns(), s.maxTurns(), s.totalTurns(),
+                  s.gamesInSuddenDeath(), percentOf(s.gamesInSuddenDeath(), s.games()) / 100);
 }
 
 std::string replayHeaderText(const std::string& name, const Replay& replay)

@@ -3,11 +3,25 @@
 
 #include <algorithm>
 
-RunSummary::RunSummary(int combatants) : combatantCount(combatants), wins(combatants + 1, 0) {}
+RunSummary::RunSummary(int combatants)
+    : combatantCount(combatants), wins(combatants + 1, 0), seatTotals(static_cast<std::size_t>(combatants))
+{
+}
 
 void RunSummary::add(const GameResult& game)
 {
     wins.at(game.winner)++;
+    for (std::size_t k = 0; k < game.seats.size() && k < seatTotals.size(); k++) {
+        const SeatRecord& played = game.seats[k];
+        SeatTotals& total = seatTotals[k];
+        total.kills += played.kills;
+        total.selfKills += played.selfKills;
+        total.wallDeaths += played.wallDeaths;
+        total.bombsLaid += played.bombsLaid;
+        total.goodPowerUps += played.goodPowerUps;
+        total.badPowerUps += played.badPowerUps;
+        total.turnsSurvived += played.turnsSurvived;
+    }
     turnsPerGame.push_back(game.turns);
     turnsTotal += game.turns;
     if (game.suddenDeath) suddenDeathGames++;
@@ -40,4 +54,12 @@ int RunSummary::maxTurns() const
 {
     if (turnsPerGame.empty()) return 0;
     return *std::max_element(turnsPerGame.begin(), turnsPerGame.end());
+}
+
+const SeatTotals& RunSummary::totalsOf(int playerId) const { return seatTotals.at(static_cast<std::size_t>(playerId - 1)); }
+
+double RunSummary::meanTurnsSurvivedBy(int playerId) const
+{
+    if (turnsPerGame.empty()) return 0;
+    return static_cast<double>(totalsOf(playerId).turnsSurvived) / static_cast<double>(turnsPerGame.size());
 }
