@@ -22,6 +22,20 @@ bool canMove(double value, const PowerUp& kind)
     return kind.change > 0 ? value < kind.bound : value > kind.bound;
 }
 
+// The figure of the combatant a power-up of this stat changes.
+double figureOf(const Character& combatant, PowerUp::Stat stat)
+{
+    switch (stat) {
+    case PowerUp::Stat::speed:
+        return combatant.Getspeed();
+    case PowerUp::Stat::range:
+        return combatant.Getrange();
+    case PowerUp::Stat::bombCapacity:
+        return combatant.GetbombCapacity();
+    }
+    return 0;
+}
+
 }  // namespace
 
 const PowerUp* PowerUp::kinds() { return table; }
@@ -36,19 +50,20 @@ const PowerUp* PowerUp::find(const std::string& name)
 
 int PowerUp::index() const { return static_cast<int>(this - table); }
 
+bool PowerUp::wouldChange(const Character& combatant) const { return canMove(figureOf(combatant, stat), *this); }
+
 void PowerUp::applyTo(Character& combatant) const
 {
+    if (!wouldChange(combatant)) return;
     switch (stat) {
     case Stat::speed:
-        if (canMove(combatant.Getspeed(), *this)) combatant.Setspeed(static_cast<int>(combatant.Getspeed() + change));
+        combatant.Setspeed(static_cast<int>(combatant.Getspeed() + change));
         break;
     case Stat::range:
-        if (canMove(combatant.Getrange(), *this)) combatant.Setrange(combatant.Getrange() + change);
+        combatant.Setrange(combatant.Getrange() + change);
         break;
     case Stat::bombCapacity:
-        if (canMove(combatant.GetbombCapacity(), *this)) {
-            combatant.SetbombCapacity(combatant.GetbombCapacity() + change);
-        }
+        combatant.SetbombCapacity(combatant.GetbombCapacity() + change);
         break;
     }
 }

@@ -22,6 +22,9 @@ struct PowerUp {
 
     // Position in kinds(), for tables kept beside this one (pictures, sounds).
     int index() const;
+    // Whether taking it would move the combatant's figure: false once the
+    // figure stands at the bound.
+    bool wouldChange(const Character& combatant) const;
     // Moves the combatant's figure one step, unless it already stands at the
     // bound.
     void applyTo(Character& combatant) const;

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "PowerUp.h"
+
 namespace {
 
 // Same pace as every combatant: 0.05 tiles a turn at speed 1.
@@ -22,17 +24,13 @@ constexpr int goodPowerUpValue = 30;
 // this many, the ones left count only for what they are worth without it.
 constexpr int escapeChecksPerTurn = 3;
 
-constexpr int maxSpeed = 5;
-constexpr int maxRange = 10;
-constexpr int maxCapacity = 8;
-
 constexpr int dx[4] = {1, -1, 0, 0};
 constexpr int dy[4] = {0, 0, 1, -1};
 
-bool isGoodPowerUp(const std::string& type) { return type == "speedUp" || type == "rangeUp" || type == "bombUp"; }
 bool isBadPowerUp(const std::string& type)
 {
-    return type == "speedDown" || type == "rangeDown" || type == "bombDown";
+    const PowerUp* kind = PowerUp::find(type);
+    return kind != nullptr && !kind->good;
 }
 
 // The tile under the middle of a combatant's body (0.4 wide, 0.5 high).
@@ -173,10 +171,8 @@ int SharpIntelligence::powerUpValue(const View& view, GridTile tile) const
     int value = 0;
     for (const Item& item : *view.items) {
         if (item.Getx() != tile.x || item.Gety() != tile.y) continue;
-        const std::string type = item.Gettype();
-        const bool useful = (type == "speedUp" && speed < maxSpeed) || (type == "rangeUp" && bombRange < maxRange) ||
-                            (type == "bombUp" && bombCapacity < maxCapacity);
-        if (isGoodPowerUp(type) && useful) value += goodPowerUpValue;
+        const PowerUp* kind = PowerUp::find(item.Gettype());
+        if (kind != nullptr && kind->good && kind->wouldChange(*this)) value += goodPowerUpValue;
     }
     return value;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BoardTestAccess.h"
+#include "Player.h"
 #include "PowerUp.h"
 
 using A = BoardTestAccess;
@@ -228,6 +229,31 @@ TEST(PowerUpTableTest, SharesCoverEveryDrawAndNamesAreExact)
     }
     EXPECT_EQ(total, 100);
     for (const char* stranger : {"", "bombup", "rocket", "speedUp "}) EXPECT_EQ(PowerUp::find(stranger), nullptr);
+}
+
+TEST(PowerUpTableTest, EachKindMovesItsFigureUpToItsBoundAndNoFurther)
+{
+    const auto figure = [](const Character& c, PowerUp::Stat stat) {
+        return stat == PowerUp::Stat::speed ? static_cast<int>(c.Getspeed())
+                                            : stat == PowerUp::Stat::range ? c.Getrange() : c.GetbombCapacity();
+    };
+    const auto setFigure = [](Character& c, PowerUp::Stat stat, int value) {
+        if (stat == PowerUp::Stat::speed) c.Setspeed(value);
+        if (stat == PowerUp::Stat::range) c.Setrange(value);
+        if (stat == PowerUp::Stat::bombCapacity) c.SetbombCapacity(value);
+    };
+    for (int k = 0; k < PowerUp::kindCount; k++) {
+        const PowerUp& kind = PowerUp::kinds()[k];
+        SCOPED_TRACE(kind.name);
+        Player combatant(1, 1, 1);
+        setFigure(combatant, kind.stat, kind.bound - kind.change);
+        EXPECT_TRUE(kind.wouldChange(combatant));
+        kind.applyTo(combatant);
+        EXPECT_EQ(figure(combatant, kind.stat), kind.bound);
+        EXPECT_FALSE(kind.wouldChange(combatant)) << "at its bound";
+        kind.applyTo(combatant);
+        EXPECT_EQ(figure(combatant, kind.stat), kind.bound);
+    }
 }
 
 namespace {
