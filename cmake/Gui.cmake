@@ -9,12 +9,12 @@ find_package(SDL2_ttf REQUIRED CONFIG)
 find_package(SDL2_mixer REQUIRED CONFIG)
 
 add_library(fusefight_gui STATIC src/GUI.cpp src/Controls.cpp src/KeyBindings.cpp src/PauseScreen.cpp
-  src/MatchLoop.cpp
+  src/MatchLoop.cpp src/NetMatchLoop.cpp
   src/ConfigFolder.cpp src/AssetFiles.cpp
   src/ReplayViewer.cpp src/Audio.cpp src/ArenaFeedback.cpp)
 target_include_directories(fusefight_gui PUBLIC src)
 target_link_libraries(fusefight_gui
-  PUBLIC fusefight_core fusefight_files fusefight_pace SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf
+  PUBLIC fusefight_core fusefight_net fusefight_files fusefight_pace SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf
          SDL2_mixer::SDL2_mixer
   PRIVATE fusefight_warnings)
 # An installed game finds its data folder from its own folder, whatever the

@@ -668,8 +668,8 @@ void GUI::setPaceReadout(double turnsPerSecond, double frameMilliseconds)
 {
     char text[64];
     std::snprintf(text, sizeof text, "%.1f turns/s  %.1f ms a frame", turnsPerSecond, frameMilliseconds);
-    if (paceText == text) return;
-    paceText = text;
+    if (paceText == text + netText) return;
+    paceText = text + netText;
     paceTexture.reset();
 }
 
@@ -800,4 +800,54 @@ void GUI::drawPlatedText(TTF_Font* textIn, const std::string& text, SDL_Color co
     SDL_SetRenderDrawColor(renderer, backgroundGrey, backgroundGrey, backgroundGrey, SDL_ALPHA_OPAQUE);
     const SDL_Rect place = {x - w / 2, y - h / 2, w, h};
     SDL_RenderCopy(renderer, made->second.get(), nullptr, &place);
+}
+
+Command GUI::seatInput()
+{
+    controls.setPeople(1);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) readEvent(event);
+    turnCommands = controls.takeCommands(1);
+    return turnCommands.empty() ? Command() : turnCommands.front();
+}
+
+bool GUI::lobbyInput()
+{
+    bool start = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) closeRequested = true;
+        if (event.type != SDL_KEYDOWN || event.key.repeat != 0) continue;
+        const SDL_Keycode key = event.key.keysym.sym;
+        if (key == SDLK_RETURN || key == SDLK_KP_ENTER) start = true;
+        if (key == SDLK_ESCAPE) closeRequested = true;
+    }
+    return start;
+}
+
+void GUI::displayLines(const std::vector<std::string>& lines)
+{
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer);
+    constexpr int lineGap = 8;
+    int y = windowHeight / 4;
+    for (const std::string& line : lines) {
+        if (line.empty()) {
+            y += TTF_FontHeight(textFont);
+            continue;
+        }
+        const SurfacePtr surface(TTF_RenderUTF8_Blended(textFont, line.c_str(), colorText));
+        if (!surface) continue;
+        const TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
+        const SDL_Rect place = {windowWidth / 2 - surface->w / 2, y, surface->w, surface->h};
+        if (texture) SDL_RenderCopy(renderer, texture.get(), nullptr, &place);
+        y += surface->h + lineGap;
+    }
+    SDL_RenderPresent(renderer);
+}
+
+void GUI::setNetReadout(int inputDelayTurns, int roundTripMilliseconds)
+{
+    netText = "  delay " + std::to_string(inputDelayTurns) + " turns  " + std::to_string(roundTripMilliseconds) +
+              " ms round trip";
 }

@@ -79,6 +79,19 @@ public:
     // being played.
     void setTitle(const std::string& title);
 
+    // A match across machines: drains the window's events and returns the
+    // command of the one person at this machine for the coming turn; nothing
+    // is handed to a combatant, the turn's commands come from every machine.
+    Command seatInput();
+    // While a hosted match waits for people: drains the window's events;
+    // true when Enter asks to start with the seats taken.
+    bool lobbyInput();
+    // A dark screen with lines of text, centred: the waiting for people.
+    void displayLines(const std::vector<std::string>& lines);
+    // The network's figures, shown after the pace readout's: the input delay
+    // in turns and the round trip in ms.
+    void setNetReadout(int inputDelayTurns, int roundTripMilliseconds);
+
 private:
     friend class GUITestAccess;
 
@@ -204,6 +217,7 @@ private:
     // The pace readout: on or off, the text it shows and that text drawn.
     bool paceShown = false;
     std::string paceText;
+    std::string netText;
     TexturePtr paceTexture;
     // The panel's clock and scores as last made.
     PanelText clockText;

@@ -8,11 +8,13 @@
 namespace {
 
 // Every option, for the line that refuses an unknown one.
-const char* const optionNames = "--humans, --ais, --level, --record, --replay, --pace-report, --help, --version";
+const char* const optionNames =
+    "--humans, --ais, --level, --record, --replay, --host, --join, --pace-report, --help, --version";
 
 bool takesValue(const std::string& name)
 {
-    return name == "--humans" || name == "--ais" || name == "--level" || name == "--record" || name == "--replay";
+    return name == "--humans" || name == "--ais" || name == "--level" || name == "--record" || name == "--replay" ||
+           name == "--join";
 }
 
 bool takesPath(const std::string& name) { return name == "--record" || name == "--replay"; }
@@ -42,6 +44,7 @@ std::string levelNames()
 std::string allowedValues(const std::string& name)
 {
     if (takesPath(name)) return "the path of a replay file";
+    if (name == "--join") return "HOST or HOST:PORT";
     return name == "--level" ? "one of " + levelNames() : countRange();
 }
 
@@ -83,6 +86,21 @@ ParsedGameOptions parseGameOptions(const std::vector<std::string>& args)
         std::string name, value;
         bool hasValue = false;
         splitInlineValue(args[i], name, value, hasValue);
+        if (name == "--host") {
+            // The port is optional: the next word is one unless it is an option.
+            o.host = true;
+            if (!hasValue && i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0) {
+                value = args[++i];
+                hasValue = true;
+            }
+            // Port 0 opens any free one, which the game then names.
+            if (hasValue && value == "0") {
+                o.hostPort = 0;
+            } else if (hasValue && !parseNetPort(value, o.hostPort)) {
+                parsed.error = "--host wants a port from 1 to 65535 (or 0 for any free one), not '" + value + "'";
+            }
+            continue;
+        }
         if (takesValue(name) && !hasValue) {
             if (i + 1 >= args.size()) {
                 parsed.error = name + " needs a value: " + allowedValues(name);
@@ -109,6 +127,10 @@ ParsedGameOptions parseGameOptions(const std::vector<std::string>& args)
         } else if (takesPath(name)) {
             if (value.empty()) parsed.error = name + " needs a value: " + allowedValues(name);
             (name == "--record" ? o.recordPath : o.replayPath) = value;
+        } else if (name == "--join") {
+            const ParsedNetAddress address = parseNetAddress(value);
+            parsed.error = address.error.empty() ? std::string() : "--join: " + address.error;
+            o.join = address.address;
         } else if (name == "--help" || name == "-h") {
             o.help = true;
         } else if (name == "--version") {
@@ -126,6 +148,24 @@ ParsedGameOptions parseGameOptions(const std::vector<std::string>& args)
                        "with it";
         return parsed;
     }
+    const bool joining = !o.join.host.empty();
+    if (o.host && joining) {
+        parsed.error = "--host opens a match and --join joins one: give one of them";
+        return parsed;
+    }
+    if ((o.host || joining) && !o.replayPath.empty()) {
+        parsed.error = "--replay watches a recorded match: --host and --join do not go with it";
+        return parsed;
+    }
+    // The host chooses the match; the one joining plays it.
+    if (joining && (humansGiven || aisGiven || o.levelGiven)) {
+        parsed.error = "--join plays the match the host chose: --humans, --ais and --level go with --host";
+        return parsed;
+    }
+    if (o.host && humansGiven && o.setup.humans == 0) {
+        parsed.error = "--host: the host plays seat 1, so --humans is 1 to 4";
+        return parsed;
+    }
     // People named alone leave the room the arena has to the computer, three
     // at most as in a plain start: "--humans 2" is two against two.
     if (humansGiven && !aisGiven) {
@@ -141,6 +181,8 @@ std::string gameUsage(const std::string& program)
     return "usage: " + program +
            " [--humans N] [--ais M] [--level L] [--record FILE] [--pace-report] [--help] [--version]\n"
            "       " + program + " --replay FILE\n"
+           "       " + program + " --host [PORT] [--humans N] [--ais M] [--level L] [--record FILE]\n"
+           "       " + program + " --join HOST[:PORT] [--record FILE]\n"
            "An arena match of timed bombs, people against computer combatants.\n"
            "  --humans N   people at the controls, 0 to 4 (default 1; 0 gives a match to watch)\n"
            "  --ais M      computer combatants, 0 to 4 (default 3, or what the arena's four corners leave\n"
@@ -153,6 +195,14 @@ std::string gameUsage(const std::string& program)
            "               the last match is kept as last-match.replay in the game's data folder)\n"
            "  --replay F   watch the match recorded in the replay file F at its own pace; P or Escape\n"
            "               pauses, F plays four times as fast, Q or closing the window stops\n"
+           "  --host [PORT]\n"
+           "               open the match to people on other machines, on PORT (default " +
+           std::to_string(NetAddress::defaultPort) +
+           ", UDP);\n"
+           "               you take seat 1; it starts once every seat of --humans is taken, or at Enter\n"
+           "               with computer combatants in the empty seats\n"
+           "  --join HOST[:PORT]\n"
+           "               take the next free seat of the match hosted at HOST (an IPv4 address or a name)\n"
            "  --pace-report\n"
            "               when the match ends, tell its turns per second, the time each frame's work\n"
            "               took and the processor time used, on standard error\n"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MatchSetup.h"
+#include "NetAddress.h"
 
 struct GameOptions {
     // The match the command line asks for, with defaults where it is silent.
@@ -22,6 +23,12 @@ struct GameOptions {
     std::string recordPath;
     // A replay to watch instead of playing a match; empty for none.
     std::string replayPath;
+    // Open the match for people on other machines, on hostPort; the host
+    // takes seat 1.
+    bool host = false;
+    int hostPort = NetAddress::defaultPort;
+    // Join the match hosted there instead; host empty for none.
+    NetAddress join;
 
     // The match to play when the player's kept choice is `kept`: the numbers
     // of combatants come from the command line if it named either of them,

@@ -54,6 +54,8 @@ LockstepHost::LockstepHost(int port, const MatchSetup& setup, unsigned int seed,
 
 LockstepHost::~LockstepHost() { leave(); }
 
+const MatchSetup& LockstepHost::getWanted() const { return wanted; }
+
 int LockstepHost::getPort() const { return netHost()->address.port; }
 
 void LockstepHost::startNow()

@@ -26,6 +26,8 @@ public:
     // Tells the peers the match is over, if it was not already.
     ~LockstepHost() override;
 
+    // The match as asked for, before the seats taken close up.
+    const MatchSetup& getWanted() const;
     // The port the match is open on.
     int getPort() const;
     // Begins the match with the seats taken so far; computer combatants take

@@ -6,7 +6,9 @@
 #include <csignal>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <iostream>
 #include <string>
@@ -21,7 +23,10 @@
 #include "ReplayViewer.h"
 #include "GUI.h"
 #include "GameOptions.h"
+#include "LockstepHost.h"
+#include "LockstepPeer.h"
 #include "MatchLoop.h"
+#include "NetMatchLoop.h"
 #include "PaceMeter.h"
 #include "PaceReport.h"
 #include "TurnScheduler.h"
@@ -36,6 +41,11 @@ constexpr int unsavedStatus = 1;
 constexpr int badReplayStatus = 2;
 // The replay came out otherwise than recorded.
 constexpr int divergedStatus = 3;
+// A match across machines could not be opened or joined.
+constexpr int unreachableStatus = 2;
+// A match across machines ended by the network: the host left, this machine
+// was dropped, or the boards differed.
+constexpr int netEndedStatus = 3;
 
 const char* const lastMatchName = "last-match.replay";
 
@@ -119,6 +129,63 @@ int playMatch(const MatchSetup& setup, const ConfigFolder& folder, bool reportPa
     return keepReplay(match.recording(), folder, program, recordPath);
 }
 
+// A match with people on other machines: hosted here (seat 1) or joined.
+// Closing the window leaves it; the match is kept as a replay either way.
+int playNetMatch(const GameOptions& options, const MatchSetup& setup, const ConfigFolder& folder,
+                 const std::string& program)
+{
+    // The port is opened, or the address looked up, before any window.
+    std::unique_ptr<Lockstep> session;
+    LockstepHost* host = nullptr;
+    std::string where;
+    try {
+        if (options.host) {
+            auto hosting = std::make_unique<LockstepHost>(options.hostPort, setup, static_cast<unsigned int>(std::time(nullptr)),
+                                                          std::cerr);
+            host = hosting.get();
+            where = std::to_string(hosting->getPort());
+            session = std::move(hosting);
+            std::cout << program << ": hosting on UDP port " << where << std::endl;
+        } else {
+            where = options.join.host + ":" + std::to_string(options.join.port);
+            session = std::make_unique<LockstepPeer>(options.join, std::cerr);
+        }
+    } catch (const std::runtime_error& e) {
+        std::cerr << program << ": " << e.what() << "\n";
+        return unreachableStatus;
+    }
+    GUI gui;
+    KeyBindings bindings;
+    folder.readBindings(bindings, std::cerr);
+    gui.setBindings(bindings);
+    NetMatchLoop match(gui, *session, host, where);
+    Audio audio(AssetFiles::standardFolders(), std::cerr);
+    match.playSoundsOn(audio);
+    TurnScheduler::SteadyTime wallClock;
+    TurnScheduler scheduler(wallClock);
+    PaceMeter readout;
+    long long frames = 0;
+    while (!match.isOver()) {
+        const TurnScheduler::Clock::time_point frameStart = TurnScheduler::Clock::now();
+        match.playPass();
+        readout.recordFrame(frameStart, TurnScheduler::Clock::now() - frameStart);
+        if (++frames % readoutEvery == 0) {
+            gui.setPaceReadout(readout.framesPerSecond(), readout.meanWorkMilliseconds());
+        }
+        scheduler.waitForNextTurn();
+    }
+    const bool ended = !match.getEndMessage().empty();
+    if (ended) std::cerr << program << ": " << match.getEndMessage() << std::endl;
+    session->leave();
+    // A moment for the others to hear it before the connection is gone.
+    for (int k = 0; k < 20 && session->getPeersConnected() > 0; k++) session->service(10);
+    if (!match.recording()) return ended ? unreachableStatus : 0;
+    std::cout << program << ": " << session->getTurnsPlayed() << " turns, scores " << scoresText(match.scores())
+              << std::endl;
+    const int kept = keepReplay(*match.recording(), folder, program, options.recordPath);
+    return ended ? netEndedStatus : kept;
+}
+
 // Plays a replay in the window at its own pace, says how it came out as soon
 // as it has, and leaves its last frame up until the window is closed.
 int watchReplay(const std::string& path)
@@ -184,5 +251,15 @@ int main(int argc, char* argv[])
     }
     const ConfigFolder folder;
     const MatchSetup kept = folder.keptMatch(std::cerr).value_or(MatchSetup());
+    if (parsed.options.host || !parsed.options.join.host.empty()) {
+        MatchSetup setup = parsed.options.over(kept);
+        // The host always plays: a kept match to watch gives its first seat
+        // to the host.
+        if (setup.humans == 0) {
+            setup.humans = 1;
+            if (!setup.problem().empty()) setup.ais--;
+        }
+        return playNetMatch(parsed.options, setup, folder, program);
+    }
     return playMatch(parsed.options.over(kept), folder, parsed.options.paceReport, program, recordPath);
 }

@@ -76,10 +76,24 @@ TEST(GameOptionsTest, WrongLinesAreRefusedWithOneLineNamingTheFault)
         {{"--replay", "a.replay", "--record", "b.replay"},
          "--replay plays the match as it was recorded: --humans, --ais, --level and --record do not go with it"},
         {{"--help=please"}, "--help takes no value, not 'please'"},
-        {{"--players", "2"}, "unknown option '--players'; the options are --humans, --ais, --level, --record, --replay, --pace-report, --help, --version"},
-        {{"2"}, "unknown option '2'; the options are --humans, --ais, --level, --record, --replay, --pace-report, --help, --version"},
+        {{"--players", "2"}, "unknown option '--players'; the options are --humans, --ais, --level, --record, --replay, --host, --join, --pace-report, --help, --version"},
+        {{"2"}, "unknown option '2'; the options are --humans, --ais, --level, --record, --replay, --host, --join, --pace-report, --help, --version"},
+        {{"--host", "65536"}, "--host wants a port from 1 to 65535 (or 0 for any free one), not '65536'"},
+        {{"--host=07315"}, "--host wants a port from 1 to 65535 (or 0 for any free one), not '07315'"},
+        {{"--join"}, "--join needs a value: HOST or HOST:PORT"},
+        {{"--join", ":7315"}, "--join: ':7315' names no host: give HOST or HOST:PORT"},
+        {{"--join", "example.org:x"}, "--join: 'example.org:x': the port must be a number from 1 to 65535"},
+        {{"--join", "[::1]:7315"},
+         "--join: '[::1]:7315' is an IPv6 address; matches are played over IPv4: give an IPv4 address or a name"},
+        {{"--join", "fe80::1"},
+         "--join: 'fe80::1' is an IPv6 address; matches are played over IPv4: give an IPv4 address or a name"},
+        {{"--host", "--join", "a"}, "--host opens a match and --join joins one: give one of them"},
+        {{"--join", "a", "--humans", "2"},
+         "--join plays the match the host chose: --humans, --ais and --level go with --host"},
+        {{"--host", "--replay", "a.replay"}, "--replay watches a recorded match: --host and --join do not go with it"},
+        {{"--host", "--humans", "0"}, "--host: the host plays seat 1, so --humans is 1 to 4"},
         // The first fault is the one reported.
-        {{"--bad", "--humans", "9"}, "unknown option '--bad'; the options are --humans, --ais, --level, --record, --replay, --pace-report, --help, --version"},
+        {{"--bad", "--humans", "9"}, "unknown option '--bad'; the options are --humans, --ais, --level, --record, --replay, --host, --join, --pace-report, --help, --version"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parseGameOptions(c.args).error, c.error);
@@ -96,6 +110,34 @@ TEST(GameOptionsTest, ReplayFilesAreNamedForRecordingOrWatching)
     ASSERT_EQ(watch.error, "");
     EXPECT_EQ(watch.options.replayPath, "shared match.replay");
     EXPECT_EQ(parseGameOptions({}).options.recordPath, "") << "the last match is kept unless a file is named";
+}
+
+TEST(GameOptionsTest, HostingTakesAnOptionalPortAndJoiningAnAddress)
+{
+    const struct {
+        std::vector<std::string> args;
+        bool host;
+        int hostPort;
+        std::string joinHost;
+        int joinPort;
+    } cases[] = {
+        {{"--host"}, true, NetAddress::defaultPort, "", NetAddress::defaultPort},
+        {{"--host", "--humans", "2"}, true, NetAddress::defaultPort, "", NetAddress::defaultPort},
+        {{"--host", "7000", "--humans", "2"}, true, 7000, "", NetAddress::defaultPort},
+        {{"--host=0"}, true, 0, "", NetAddress::defaultPort},
+        {{"--join", "192.0.2.7"}, false, NetAddress::defaultPort, "192.0.2.7", NetAddress::defaultPort},
+        {{"--join=arena.example:65535"}, false, NetAddress::defaultPort, "arena.example", 65535},
+        {{}, false, NetAddress::defaultPort, "", NetAddress::defaultPort},
+    };
+    for (const auto& c : cases) {
+        const ParsedGameOptions parsed = parseGameOptions(c.args);
+        const std::string line = testing::PrintToString(c.args);
+        ASSERT_EQ(parsed.error, "") << line;
+        EXPECT_EQ(parsed.options.host, c.host) << line;
+        EXPECT_EQ(parsed.options.hostPort, c.hostPort) << line;
+        EXPECT_EQ(parsed.options.join.host, c.joinHost) << line;
+        EXPECT_EQ(parsed.options.join.port, c.joinPort) << line;
+    }
 }
 
 TEST(GameOptionsTest, TheCommandLineWinsOverTheKeptChoice)
@@ -124,7 +166,7 @@ TEST(GameOptionsTest, UsageNamesEveryOption)
 {
     const std::string usage = gameUsage("fusefight");
     EXPECT_EQ(usage.rfind("usage: fusefight ", 0), 0u);
-    for (const char* option : {"--humans", "--ais", "--level", "--record", "--replay", "--pace-report", "--help", "--version"}) {
+    for (const char* option : {"--humans", "--ais", "--level", "--record", "--replay", "--host", "--join", "--pace-report", "--help", "--version"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -379,4 +380,16 @@ TEST_F(LockstepTest, AHostThatSkipsATurnIsLeft)
     ASSERT_TRUE(ended);
     EXPECT_EQ(peer.getEndMessage(), "the host sent turn 2 where turn 1 was due");
     EXPECT_EQ(peer.getTurnsPlayed(), 0);
+}
+
+TEST_F(LockstepTest, APortInUseIsRefusedNamingIt)
+{
+    LockstepHost first(0, setupOf(2, 0), 5, hostLog);
+    const int port = first.getPort();
+    try {
+        LockstepHost second(port, setupOf(2, 0), 5, hostLog);
+        FAIL() << "a second match opened on port " << port;
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "cannot open port " + std::to_string(port) + " for the match (is it in use?)");
+    }
 }

@@ -1,0 +1,167 @@
+// NetMatchLoop.cpp -- waiting for people, then the turns as every machine's
+// commands arrive, scored and recorded as a match on one machine is.
+#include "NetMatchLoop.h"
+
+#include <ifaddrs.h>
+#include <netinet/in.h>
+#include <arpa/inet.h>
+
+#include <iostream>
+#include <utility>
+
+NetMatchLoop::NetMatchLoop(GUI& window, Lockstep& lockstep, LockstepHost* hosting, std::string place)
+    : gui(window), session(lockstep), host(hosting), where(std::move(place))
+{
+    gui.setTitle(host != nullptr ? "Fusefight - hosting on " + where : "Fusefight - joining " + where);
+    if (host != nullptr) addresses = localAddresses();
+}
+
+void NetMatchLoop::playPass()
+{
+    session.service(0);
+    tellNotices();
+    if (session.getState() == LockstepState::ended) {
+        over = true;
+        endMessage = session.getEndMessage();
+        return;
+    }
+    if (session.getState() == LockstepState::playing) {
+        if (!arena) beginMatch();
+        playingPass();
+    } else {
+        waitingPass();
+    }
+}
+
+bool NetMatchLoop::isOver() const { return over; }
+const std::string& NetMatchLoop::getEndMessage() const { return endMessage; }
+bool NetMatchLoop::isPlaying() const { return arena.has_value(); }
+const std::optional<MatchRecorder>& NetMatchLoop::recording() const { return recorder; }
+const std::vector<int>& NetMatchLoop::scores() const { return points ? points->get() : noScores; }
+
+void NetMatchLoop::playSoundsOn(Audio& audio) { sound = &audio; }
+
+void NetMatchLoop::waitingPass()
+{
+    gui.displayLines(waitingLines());
+    const bool startAsked = gui.lobbyInput();
+    if (startAsked && host != nullptr) host->startNow();
+    over = gui.isCloseRequested();
+}
+
+std::vector<std::string> NetMatchLoop::waitingLines() const
+{
+    if (host == nullptr) {
+        if (session.getState() == LockstepState::connecting) return {"Joining the match at " + where + " ..."};
+        return {"Seat " + std::to_string(session.getSeat()) + " is yours.", "",
+                "Waiting for the host to start the match."};
+    }
+    std::vector<std::string> lines{"Hosting a match on UDP port " + where, ""};
+    if (addresses.empty()) {
+        lines.push_back("This machine has no network address.");
+    } else {
+        lines.push_back("Friends join with:");
+        for (const std::string& a : addresses) lines.push_back("fusefight --join " + a + ":" + where);
+    }
+    lines.push_back("");
+    for (int s = 1; s <= host->getWanted().humans; s++) {
+        const bool taken = (session.getTakenSeats() & (1u << (s - 1))) != 0;
+        if (s == 1) {
+            lines.push_back("Seat 1: you");
+        } else if (taken) {
+            lines.push_back("Seat " + std::to_string(s) + ": joined");
+        } else {
+            lines.push_back("Seat " + std::to_string(s) + ": free");
+        }
+    }
+    lines.push_back("");
+    lines.push_back("Enter starts now: computer combatants take the free seats.");
+    lines.push_back("Escape closes the match.");
+    return lines;
+}
+
+void NetMatchLoop::beginMatch()
+{
+    const MatchSetup& setup = session.getSetup();
+    arena.emplace(setup.humans, setup.aiLevels(), session.getSeed());
+    points.emplace(setup.humans + setup.ais);
+    recorder.emplace(*arena, std::vector<std::string>(setup.ais, setup.level));
+    gui.clearScores();
+    gui.setMatch(setup);
+    gui.startGame();
+    gui.setTitle("Fusefight - seat " + std::to_string(session.getSeat()) + " of " + std::to_string(setup.humans) +
+                 (host != nullptr ? ", hosting on " + where : ", at " + where));
+    if (sound != nullptr) sound->startTune();
+}
+
+// The match cannot stand still for one machine: while this one is paused its
+// combatant stands, and the others play on.
+void NetMatchLoop::playingPass()
+{
+    if (scoresDue) {
+        for (unsigned int i = 0; i < points->get().size(); i++) gui.readScores(i, points->get()[i]);
+        scoresDue = false;
+    }
+    gui.setNetReadout(session.getInputDelay(), session.getRoundTripMilliseconds());
+    if (gui.isPaused()) {
+        gui.displayPause(*arena);
+        gui.pauseInput();
+        gui.takeNewMatchRequest();
+        over = gui.isCloseRequested();
+        if (session.isTurnReady()) playTurn(Command());
+        return;
+    }
+    gui.displayGame(*arena);
+    if (!session.isTurnReady()) {
+        // Keys are kept, not used: they steer the turn that comes next.
+        gui.pauseInput();
+        over = gui.isCloseRequested();
+        return;
+    }
+    const Command local = gui.seatInput();
+    over = gui.isCloseRequested();
+    playTurn(local);
+}
+
+void NetMatchLoop::playTurn(const Command& local)
+{
+    const std::vector<Command> commands = session.takeTurn(local);
+    handOverCommands(commands, *arena);
+    arena->oneTurn();
+    recorder->recordTurn(commands, *arena);
+    gui.readTurn(arena->getEvents());
+    session.turnPlayed(*arena);
+    if (sound != nullptr) {
+        sound->setMuted(gui.isMuted());
+        sound->playTurn(arena->getEvents());
+    }
+    const int survivor = arena->endGame();
+    if (survivor != 0) {
+        recorder->recordGameOver(survivor);
+        points->scoreGame(survivor);
+        arena->generateNewGame();
+        gui.startGame();
+        scoresDue = true;
+    }
+}
+
+void NetMatchLoop::tellNotices()
+{
+    for (const std::string& text : session.takeNotices()) std::cerr << "fusefight: " << text << "\n";
+}
+
+std::vector<std::string> localAddresses()
+{
+    std::vector<std::string> found;
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return found;
+    for (const ifaddrs* a = list; a != nullptr; a = a->ifa_next) {
+        if (a->ifa_addr == nullptr || a->ifa_addr->sa_family != AF_INET) continue;
+        const in_addr ip = reinterpret_cast<const sockaddr_in*>(a->ifa_addr)->sin_addr;
+        if ((ntohl(ip.s_addr) >> 24) == 127) continue;
+        char text[INET_ADDRSTRLEN] = "";
+        if (inet_ntop(AF_INET, &ip, text, sizeof text) != nullptr) found.emplace_back(text);
+    }
+    freeifaddrs(list);
+    return found;
+}

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# net_match.sh -- the real program hosts a match on an X display and a
+# headless simulator seat joins it over the loopback address: the waiting
+# screen shows until the seat is taken, the match then plays, the person at
+# the window steers seat 1 with the arrow keys, the joined seat leaves after
+# its turns and the host plays on, and a close request ends it with status 0.
+# Both machines' replays hold the same turns for as long as both played, and
+# both play back as recorded. Run it under xvfb-run with an 800 x 800 screen.
+# Usage: net_match.sh FUSEFIGHT FUSEFIGHT_SIM GUI_TEST_TOOL SEND_CLOSE_REQUEST RUN_DIR WORK_DIR
+set -u
+game=$(realpath "$1")
+sim=$(realpath "$2")
+tool=$(realpath "$3")
+closer=$(realpath "$4")
+real_run=$5
+work=$6
+
+for needed in xdotool:xdotool import:imagemagick; do
+    if ! command -v "${needed%%:*}" >/dev/null; then
+        echo "FAIL: ${needed%%:*} is missing (Debian package ${needed#*:})"
+        exit 1
+    fi
+done
+
+rm -rf "$work" && mkdir -p "$work"
+if [ -f "$real_run/sans.ttf" ] && [ -f "$real_run/img/personnages/p4/p4droite2.png" ]; then
+    run=$real_run
+else
+    run="$work/run"
+    mkdir -p "$run"
+    "$tool" art "$run" || { echo "FAIL: cannot write the test art"; exit 1; }
+fi
+
+fail() {
+    echo "FAIL: $*"
+    for f in "$work"/*.txt; do [ -f "$f" ] && { echo "== $f"; cat "$f"; }; done
+    exit 1
+}
+
+turns=300
+(cd "$run" && exec "$game" --host 0 --humans 2 --ais 2 --record "$work/host.replay") \
+    >"$work/host-out.txt" 2>"$work/host-err.txt" &
+pid=$!
+peer=
+trap 'kill "$pid" $peer 2>/dev/null' EXIT
+
+window=
+for _ in $(seq 300); do
+    window=$(xdotool search --onlyvisible --name '^Fusefight - hosting on ' 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    kill -0 "$pid" 2>/dev/null || fail "the game ended before its window opened"
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no window of a hosted match"
+port=$(sed -n 's/.*: hosting on UDP port \([0-9]*\)$/\1/p' "$work/host-out.txt")
+[ -n "$port" ] || fail "the game did not say its port"
+xdotool windowfocus --sync "$window"
+
+shot() { import -window "$window" "$work/$1.png" || fail "cannot take screenshot $1"; }
+pixel() { "$tool" pixel "$work/$1.png" "$2" "$3"; }
+
+# The waiting screen is dark, with text on it.
+sleep 0.5
+shot waiting
+[ "$(pixel waiting 5 5)" = "0 0 0" ] || fail "the waiting screen is not dark: $(pixel waiting 5 5)"
+
+"$sim" --join "127.0.0.1:$port" --turns $turns --record "$work/peer.replay" \
+    >"$work/peer-out.txt" 2>"$work/peer-err.txt" &
+peer=$!
+for _ in $(seq 100); do
+    shot playing
+    [ "$(pixel playing 5 5)" = "75 75 75" ] && break
+    sleep 0.1
+done
+[ "$(pixel playing 5 5)" = "75 75 75" ] || fail "the match did not start once the seat was taken"
+
+# Seat 1 walks: up, then right.
+xdotool keydown Up
+sleep 1
+xdotool keyup Up keydown Right
+sleep 1
+xdotool keyup Right
+wait "$peer"
+status=$?
+peer=
+[ $status -eq 0 ] || fail "the joined seat ended with status $status"
+for _ in $(seq 100); do
+    grep -q 'seat 2 left' "$work/host-err.txt" && break
+    sleep 0.1
+done
+grep -q 'seat 2 left' "$work/host-err.txt" || fail "the host did not tell that seat 2 left"
+kill -0 "$pid" 2>/dev/null || fail "the host stopped when seat 2 left"
+
+"$closer" "$window" || fail "cannot send the close request"
+for _ in $(seq 300); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the game is still running after the close request"
+wait "$pid"
+status=$?
+[ $status -eq 0 ] || fail "the host ended with status $status"
+
+# The replays' first lines and their commands for the first $turns turns: a
+# run crossing that turn is cut there.
+first_turns() {
+    awk -v last=$turns '
+        /^(fusefight-replay|seed|humans|computers) / { print; next }
+        /^[0-9]+( |$)/ {
+            if (done >= last) next
+            n = $1
+            if (done + n > last) n = last - done
+            done += n
+            rest = $0
+            sub(/^[0-9]+/, "", rest)
+            print n rest
+        }' "$1"
+}
+[ -f "$work/host.replay" ] || fail "the host kept no replay"
+first_turns "$work/host.replay" >"$work/host-turns.txt"
+first_turns "$work/peer.replay" >"$work/peer-turns.txt"
+cmp -s "$work/host-turns.txt" "$work/peer-turns.txt" || fail "the two machines played other turns"
+grep -q '^[0-9]* [ns]' "$work/host-turns.txt" || fail "the arrow keys did not steer seat 1"
+for r in host peer; do
+    "$sim" --replay "$work/$r.replay" --quiet --no-timing >"$work/$r-playback.txt" 2>&1 ||
+        fail "the $r's replay does not play back as recorded"
+done
+echo "a hosted match played with a joined seat, turn for turn"
