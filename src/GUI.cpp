@@ -116,6 +116,7 @@ bool isFullScreenKey(const SDL_Keysym& key)
 bool isPauseKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_p; }
 
 constexpr SDL_Keycode muteKey = SDLK_m;
+constexpr SDL_Keycode fastForwardKey = SDLK_TAB;
 
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -327,6 +328,10 @@ void GUI::drawBoard(const Board& board)
     displayExplosions(board.getExplosions());
     displayFeedback(board);
     people = board.getNumberOfPlayers();
+    displayFastForward(board);
+    if (!resultShown.empty()) {
+        drawPlatedText(titleFont, resultShown, colorText, windowWidth / 2, arenaTop + arenaSize / 2);
+    }
     displayScores(board.getTimer());
 }
 
@@ -431,7 +436,11 @@ void GUI::readEvent(const SDL_Event& event)
     switch (event.type) {
         case SDL_QUIT: closeRequested = true; break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pause();
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                // Its release would go to another window.
+                fastForwardHeld = false;
+                pause();
+            }
             break;
         case SDL_KEYDOWN: readKeyDown(event.key); break;
         case SDL_KEYUP: readKeyUp(event.key); break;
@@ -460,6 +469,15 @@ void GUI::readKeyDown(const SDL_KeyboardEvent& key)
     // Mute works in play and on the pause screen alike; a person whose own
     // keys include M still has it.
     if (key.keysym.sym == muteKey && key.repeat == 0) soundMuted = !soundMuted;
+    if (key.keysym.sym == fastForwardKey) fastForwardHeld = true;
+    if (!resultShown.empty() && !paused) {
+        // Any key goes on to the next game; it lays nothing when let go, but
+        // a direction held on steers from the next game's first turn.
+        pressedAside.insert(place);
+        controls.handleKey(key, false);
+        if (key.repeat == 0 && key.keysym.sym != muteKey && key.keysym.sym != fastForwardKey) resultSkipped = true;
+        return;
+    }
     if (paused) {
         pressedAside.insert(place);
         // Held keys are still followed, so that play resumes with the keys
@@ -474,6 +492,7 @@ void GUI::readKeyDown(const SDL_KeyboardEvent& key)
 
 void GUI::readKeyUp(const SDL_KeyboardEvent& key)
 {
+    if (key.keysym.sym == fastForwardKey) fastForwardHeld = false;
     const bool pressedForSomethingElse = pressedAside.erase({keyboardDevice, key.keysym.scancode}) > 0;
     controls.handleKey(key, !paused && !pressedForSomethingElse);
 }
@@ -481,13 +500,17 @@ void GUI::readKeyUp(const SDL_KeyboardEvent& key)
 void GUI::readPadEvent(const SDL_Event& event)
 {
     const bool isButton = event.type == SDL_CONTROLLERBUTTONDOWN || event.type == SDL_CONTROLLERBUTTONUP;
-    bool laysBombs = !paused;
+    const bool showingResult = !resultShown.empty() && !paused;
+    bool laysBombs = !paused && !showingResult;
     if (isButton) {
         const std::pair<int, int> button(event.cbutton.which, event.cbutton.button);
-        if (event.type == SDL_CONTROLLERBUTTONDOWN && paused) pressedAside.insert(button);
+        if (event.type == SDL_CONTROLLERBUTTONDOWN && (paused || showingResult)) pressedAside.insert(button);
+        // Any button goes on to the next game.
+        if (event.type == SDL_CONTROLLERBUTTONDOWN && showingResult) resultSkipped = true;
         if (event.type == SDL_CONTROLLERBUTTONUP && pressedAside.erase(button) > 0) laysBombs = false;
     }
     const bool start = controls.handlePad(event, laysBombs);
+    if (showingResult) return;
     if (paused && event.type == SDL_CONTROLLERBUTTONDOWN) {
         act(pauseScreen.handlePadButton(event.cbutton.button));
     } else if (start) {
@@ -542,7 +565,39 @@ bool GUI::isMuted() const { return soundMuted; }
 
 void GUI::readTurn(const std::vector<Event>& events) { feedback.readTurn(events); }
 
-void GUI::startGame() { feedback.startGame(); }
+void GUI::startGame()
+{
+    feedback.startGame();
+    resultShown.clear();
+    resultSkipped = false;
+}
+
+void GUI::showResult(const std::string& text)
+{
+    resultShown = text;
+    resultSkipped = false;
+}
+
+bool GUI::resultInput()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) readEvent(event);
+    return resultSkipped;
+}
+
+bool GUI::isFastForwardHeld() const { return fastForwardHeld; }
+
+void GUI::displayFastForward(const Board& board)
+{
+    if (people == 0 || !resultShown.empty() || board.endGame() != 0) return;
+    const std::vector<Character*>& players = board.getPlayers();
+    for (int i = 0; i < people && i < static_cast<int>(players.size()); i++) {
+        if (!players[i]->isDead()) return;
+    }
+    // Once the people are out, they may hurry the rest of the game along.
+    const char* const text = fastForwardHeld ? "Fast-forward x4" : "Hold Tab to fast-forward";
+    drawPlatedText(textFont, text, colorText, windowWidth / 2, windowHeight - 24);
+}
 
 void GUI::setTitle(const std::string& title) { SDL_SetWindowTitle(window, title.c_str()); }
 

@@ -73,8 +73,16 @@ public:
     // The events of the turn just played: where combatants fell, who is out,
     // the start of sudden death. Drawn from the next frame on.
     void readTurn(const std::vector<Event>& events);
-    // A new game: no marks left, every icon in colour again.
+    // A new game: no marks left, every icon in colour again, no result shown.
     void startGame();
+    // Shows a finished game's result over its arena from the next frame on.
+    void showResult(const std::string& text);
+    // Drains the window's events while the result shows. True when a key
+    // or a pad's button asks to go on at once; what it presses lays no bomb
+    // and steers no one when let go.
+    bool resultInput();
+    // True while Tab is held down.
+    bool isFastForwardHeld() const;
     // The window's title, for a window that shows something else than a match
     // being played.
     void setTitle(const std::string& title);
@@ -196,6 +204,11 @@ private:
     std::map<std::string, TexturePtr> playerTextures;
     bool closeRequested = false;
     bool soundMuted = false;
+    bool fastForwardHeld = false;
+    // The result of the game just finished, while it shows; and whether a
+    // key or button has asked to skip it.
+    std::string resultShown;
+    bool resultSkipped = false;
     Controls controls;
     std::vector<Command> turnCommands;
 
@@ -232,6 +245,8 @@ private:
     ArenaFeedback feedback;
     // How many people play, whose columns the panel marks as their own.
     int people = 0;
+    // The hint, or the sign, of fast-forwarding once the people are out.
+    void displayFastForward(const Board& board);
     // The run directory first, then the installed data folder.
     AssetFiles assetFiles = AssetFiles::standardFolders();
 };

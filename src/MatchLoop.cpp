@@ -1,11 +1,17 @@
 // MatchLoop.cpp -- the passes of a match, its scores and its pauses.
 #include "MatchLoop.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
+
+// A finished game's result shows for two seconds of passes.
+constexpr int resultPasses = 100;
+// Turns a pass while fast-forwarding.
+constexpr int fastForwardTurns = 4;
 
 Board boardFor(const MatchSetup& setup, std::optional<unsigned int> seed)
 {
@@ -49,17 +55,39 @@ void MatchLoop::playPass()
         }
         return;
     }
+    if (resultPassesLeft > 0) {
+        showResult();
+        return;
+    }
     // The frame shows the last turn; keys read now act in this turn.
     gui.displayGame(arena);
+    playTurn();
+    // Fast-forwarding plays the turns of the passes it saves, each with the
+    // commands of its own: the match is the same turn for turn.
+    for (int extra = 1; extra < fastForwardTurns && isFastForwarding() && !over; extra++) playTurn();
+}
+
+void MatchLoop::playTurn()
+{
     gui.playersInput(&arena);
-    over = gui.isCloseRequested();
+    over = over || gui.isCloseRequested();
     arena.oneTurn();
     // The replay holds a turn exactly when the rules played one, with the
     // commands handed over for it.
     recorder.recordTurn(gui.lastCommands(), arena);
     gui.readTurn(arena.getEvents());
     updateSound(true);
-    if (arena.endGame() != 0) scoreAndLayOutNextGame();
+    if (arena.endGame() != 0) finishGame();
+}
+
+bool MatchLoop::isFastForwarding() const
+{
+    if (!gui.isFastForwardHeld() || arena.endGame() != 0) return false;
+    const std::vector<Character*>& players = arena.getPlayers();
+    for (int i = 0; i < current.humans && i < static_cast<int>(players.size()); i++) {
+        if (!players[i]->isDead()) return false;
+    }
+    return true;
 }
 
 void MatchLoop::playSoundsOn(Audio& audio)
@@ -79,6 +107,8 @@ void MatchLoop::updateSound(bool turnPlayed)
 bool MatchLoop::isOver() const { return over; }
 
 bool MatchLoop::isPaused() const { return gui.isPaused(); }
+
+bool MatchLoop::isShowingResult() const { return resultPassesLeft > 0; }
 
 std::optional<MatchSetup> MatchLoop::takeStartedMatch()
 {
@@ -111,18 +141,38 @@ void MatchLoop::startMatch(const MatchSetup& setup, std::optional<unsigned int> 
     points = MatchScores(setup.humans + setup.ais);
     gui.clearScores();
     gui.startGame();
+    resultPassesLeft = 0;
     gui.setMatch(setup);
     scoresDue = true;
 }
 
-void MatchLoop::scoreAndLayOutNextGame()
+void MatchLoop::finishGame()
 {
     recorder.recordGameOver(arena.endGame());
     // A game in which the last two fell together scores nothing.
     points.scoreGame(arena.endGame());
-    // The turn that ended the game is never drawn: the next frame shows the
-    // new arena and the new scores.
+    // The result shows over the finished arena, with the new scores; the
+    // next arena is laid out only after it, and the result's passes run no
+    // turn and draw nothing at random, so the match goes on as it would
+    // have without them.
+    gui.showResult(ArenaFeedback::resultText(std::max(arena.endGame(), 0), MatchScores::winnerPoints));
+    resultPassesLeft = resultPasses;
+    scoresDue = true;
+}
+
+void MatchLoop::showResult()
+{
+    gui.displayGame(arena);
+    const bool skipped = gui.resultInput();
+    over = gui.isCloseRequested();
+    updateSound(false);
+    resultPassesLeft--;
+    if (skipped || resultPassesLeft == 0) layOutNextGame();
+}
+
+void MatchLoop::layOutNextGame()
+{
+    resultPassesLeft = 0;
     arena.generateNewGame();
     gui.startGame();
-    scoresDue = true;
 }

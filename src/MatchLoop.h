@@ -30,6 +30,8 @@ public:
     // True once the window has been asked to close.
     bool isOver() const;
     bool isPaused() const;
+    // True while a finished game's result shows over its arena.
+    bool isShowingResult() const;
     // A new match started from the pause screen since the last call.
     std::optional<MatchSetup> takeStartedMatch();
 
@@ -44,7 +46,16 @@ public:
 
 private:
     void startMatch(const MatchSetup& setup, std::optional<unsigned int> seed);
-    void scoreAndLayOutNextGame();
+    // The people's commands, one turn, and what the turn is seen and heard as.
+    void playTurn();
+    // Once every person is out, Tab held plays this many turns a pass.
+    bool isFastForwarding() const;
+    // Scores the game just ended and shows its result.
+    void finishGame();
+    // One pass of the result's frames; the next game is laid out when they
+    // are over or a key skips them.
+    void showResult();
+    void layOutNextGame();
 
     // Follows the mute key and the pause, and plays the turn just played.
     void updateSound(bool turnPlayed);
@@ -57,6 +68,8 @@ private:
     MatchRecorder recorder;
     std::optional<MatchRecorder> ended;
     bool scoresDue = true;
+    // Passes left of the finished game's result.
+    int resultPassesLeft = 0;
     bool over = false;
     std::optional<MatchSetup> started;
 };

@@ -5,9 +5,14 @@
 //                                         given box if any: "x y w h" ("none" if absent)
 //   gui_test_tool diff PNG PNG X Y W H    how many pixels of the box differ between two screenshots
 //   gui_test_tool pixel PNG X Y           the colour at (X, Y): "r g b"
+//   gui_test_tool loudest RAW FROM        the largest magnitude of the 16-bit samples of a raw
+//                                         sound file from byte FROM on (SDL's disk audio output)
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -87,10 +92,28 @@ int pixel(const char* png, int x, int y)
     return 0;
 }
 
+int loudest(const char* raw, long from)
+{
+    std::ifstream in(raw, std::ios::binary);
+    if (!in) {
+        std::cerr << "cannot read " << raw << std::endl;
+        return 1;
+    }
+    in.seekg(from);
+    int top = 0;
+    unsigned char pair[2];
+    while (in.read(reinterpret_cast<char*>(pair), 2)) {
+        const auto sample = static_cast<std::int16_t>(pair[0] | pair[1] << 8);
+        top = std::max(top, std::abs(static_cast<int>(sample)));
+    }
+    std::cout << top << std::endl;
+    return 0;
+}
+
 int usage()
 {
     std::cerr << "usage: gui_test_tool art DIR | box PNG NAME [X Y W H] | diff PNG PNG X Y W H | pixel PNG X Y"
-              << std::endl;
+              << " | loudest RAW FROM" << std::endl;
     return 2;
 }
 
@@ -109,5 +132,6 @@ int main(int argc, char* argv[])
         return diff(argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7]));
     }
     if (command == "pixel" && argc == 5) return pixel(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+    if (command == "loudest" && argc == 4) return loudest(argv[2], std::atol(argv[3]));
     return usage();
 }

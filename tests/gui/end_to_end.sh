@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # end_to_end.sh -- the real program in a real window on an X display: a
 # screenshot at the start, the arrow key walks the keyboard combatant right,
-# keypad 0 lays a bomb, a close request ends the match with status 0.
+# keypad 0 lays a bomb, whose blast is heard through SDL's disk audio driver,
+# and a close request ends the match with status 0.
 # Run it under xvfb-run.
 # Usage: end_to_end.sh FUSEFIGHT GUI_TEST_TOOL SEND_CLOSE_REQUEST RUN_DIR WORK_DIR
 # RUN_DIR is the game's own run directory; without the art in it, the test
@@ -37,7 +38,10 @@ fail() {
     exit 1
 }
 
-(cd "$run" && exec "$game") >"$work/stdout.txt" 2>"$work/stderr.txt" &
+# What the game plays goes to a file, as 16-bit stereo samples at 44100 a second.
+audio="$work/audio.raw"
+bytes_per_second=$((44100 * 2 * 2))
+(cd "$run" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" exec "$game") >"$work/stdout.txt" 2>"$work/stderr.txt" &
 pid=$!
 # Whatever happens, the game started here does not outlive the test.
 trap 'kill "$pid" 2>/dev/null' EXIT
@@ -97,6 +101,7 @@ if [ "$art" = test ]; then
 fi
 
 # Keypad 0 lays the bomb on release, on tile (1, 13) or (2, 13).
+laid_at=$(stat -c %s "$audio" 2>/dev/null || echo 0)
 xdotool key KP_0
 until_changed bomb moved 40 165 80 40 || fail "no bomb appeared"
 if [ "$art" = test ]; then
@@ -104,6 +109,18 @@ if [ "$art" = test ]; then
     read -r x y w h <<<"$("$tool" box "$work/bomb.png" bombe 0 125 200 120)"
     { [ "$x" = 40 ] || [ "$x" = 80 ]; } && [ "$y" = 165 ] && [ "$w" = 40 ] && [ "$h" = 40 ] ||
         fail "the bomb is not on tile (1, 13) or (2, 13): $x $y $w $h"
+fi
+
+# The fuse burns 1.6 s; a second later the blast has been played. The
+# quiet tune alone never gets this loud: an effect was heard.
+if [ -f "$run/sfx/blast.wav" ]; then
+    for _ in $(seq 100); do
+        [ "$(stat -c %s "$audio" 2>/dev/null || echo 0)" -ge $((laid_at + 3 * bytes_per_second)) ] && break
+        sleep 0.1
+    done
+    loudest=$("$tool" loudest "$audio" $((laid_at + bytes_per_second))) || fail "cannot read the sound written"
+    [ "$loudest" -gt 4500 ] || fail "nothing but the tune heard after the bomb went off (loudest sample $loudest)"
+    grep -q 'no sound' "$work/stderr.txt" && fail "the game played silently: $(cat "$work/stderr.txt")"
 fi
 
 "$closer" "$window" || fail "cannot send the close request"
@@ -117,5 +134,5 @@ status=$?
 trap - EXIT
 [ "$status" -eq 0 ] || fail "the game ended with status $status: $(cat "$work/stderr.txt")"
 grep -q '^Error' "$work/stdout.txt" && fail "the game reported: $(grep '^Error' "$work/stdout.txt")"
-echo "ok: walked, laid a bomb and closed with status 0; screenshots in $work"
+echo "ok: walked, laid a bomb, heard it and closed with status 0; screenshots in $work"
 exit 0

@@ -1,0 +1,152 @@
+// ResultTest.cpp -- the end of a game through the real match loop: its result
+// over the finished arena for two seconds with the new scores, skipped by any
+// key; and Tab fast-forwarding once the people are out. Neither changes a
+// turn of the match.
+#include "GUITestAccess.h"
+#include "GuiFixture.h"
+#include "MatchLoop.h"
+#include "ReplayPlayer.h"
+#include "ScriptedMatch.h"
+
+namespace {
+
+constexpr unsigned int seed = 7;
+// The result shows this many passes when nothing skips it.
+constexpr int resultPasses = 100;
+
+// Two people and nobody else: the first lays a bomb at once and stands on
+// it, so the second wins the first game when the bomb goes off.
+MatchSetup twoPeople()
+{
+    MatchSetup setup;
+    setup.humans = 2;
+    setup.ais = 0;
+    return setup;
+}
+
+// Plays passes until the first game's result shows; false if it never does.
+bool playUntilResult(MatchLoop& match)
+{
+    tapKey(SDLK_KP_0);
+    for (int pass = 0; pass < 200; pass++) {
+        match.playPass();
+        if (match.isShowingResult()) return true;
+    }
+    return false;
+}
+
+Frame shownFrame(GUI& gui)
+{
+    std::vector<Uint32> pixels(600 * 725);
+    EXPECT_EQ(SDL_RenderReadPixels(GUITestAccess::renderer(gui), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                   600 * static_cast<int>(sizeof(Uint32))),
+              0);
+    return Frame(pixels, 600, 725);
+}
+
+// White text pixels in the middle band of the arena, where the result lies.
+int resultInk(const Frame& frame)
+{
+    int ink = 0;
+    for (int y = 125 + 260; y < 125 + 340; y++) {
+        for (int x = 100; x < 500; x++) ink += frame.nameAt(x, y) == "text" ? 1 : 0;
+    }
+    return ink;
+}
+
+}  // namespace
+
+using ResultTest = GuiTest;
+
+TEST_F(ResultTest, TheResultShowsOverTheFinishedArenaWithTheNewScoresForTwoSeconds)
+{
+    GUI gui;
+    MatchLoop match(gui, twoPeople(), seed);
+    ASSERT_TRUE(playUntilResult(match));
+    EXPECT_EQ(match.board().endGame(), 2);
+    EXPECT_EQ(match.scores(), (std::vector<int>{0, 5}));
+    const std::string finished = boardFingerprint(match.board());
+
+    match.playPass();
+    Frame frame = shownFrame(gui);
+    EXPECT_GT(resultInk(frame), 200) << "no result over the arena";
+    // The panel already shows the winner's five points.
+    EXPECT_GT(frame.countOf("text"), resultInk(frame));
+    for (int pass = 2; pass < resultPasses; pass++) {
+        match.playPass();
+        ASSERT_TRUE(match.isShowingResult()) << "pass " << pass;
+        ASSERT_EQ(boardFingerprint(match.board()), finished) << "the finished arena changed";
+    }
+    match.playPass();
+    EXPECT_FALSE(match.isShowingResult());
+    EXPECT_EQ(match.board().endGame(), 0);
+    EXPECT_EQ(match.board().getTimer(), Board::gameTurns);
+    match.playPass();
+    EXPECT_EQ(resultInk(shownFrame(gui)), 0) << "the result outstays its game";
+}
+
+TEST_F(ResultTest, AnyKeyOrButtonSkipsItAndLaysNothing)
+{
+    GUI gui;
+    MatchLoop match(gui, twoPeople(), seed);
+    ASSERT_TRUE(playUntilResult(match));
+    match.playPass();
+    // The bomb key: it goes on to the next game, and its release lays nothing.
+    tapKey(SDLK_KP_0);
+    match.playPass();
+    EXPECT_FALSE(match.isShowingResult());
+    EXPECT_EQ(match.board().getTimer(), Board::gameTurns);
+    for (int pass = 0; pass < 5; pass++) match.playPass();
+    EXPECT_TRUE(match.board().getBombs().empty());
+
+    // The mute key alone does not skip.
+    MatchLoop second(gui, twoPeople(), seed);
+    ASSERT_TRUE(playUntilResult(second));
+    tapKey(SDLK_m);
+    second.playPass();
+    EXPECT_TRUE(second.isShowingResult());
+    EXPECT_TRUE(gui.isMuted());
+}
+
+TEST_F(ResultTest, ResultsAndFastForwardLeaveTheMatchTurnForTurnAsRecorded)
+{
+    GUI gui;
+    MatchSetup oneAgainstThree;
+    MatchLoop match(gui, oneAgainstThree, seed);
+    // The person lays a bomb and stands on it; Tab is held from the start,
+    // but only counts once the person is out.
+    tapKey(SDLK_KP_0);
+    pushKey(SDLK_TAB, true);
+    int singleTurnPasses = 0, fastPasses = 0;
+    while (match.board().getTimer() > Board::gameTurns - 600 && !match.isShowingResult()) {
+        const int before = match.board().getTimer();
+        match.playPass();
+        const int turns = before - match.board().getTimer();
+        // The pass whose first turn puts the person out goes on fast.
+        if (!match.board().getPlayers()[0]->isDead()) {
+            EXPECT_EQ(turns, 1) << "fast-forward while the person still plays";
+            singleTurnPasses++;
+        } else if (turns == 4) {
+            fastPasses++;
+        }
+    }
+    EXPECT_GT(singleTurnPasses, 70);
+    EXPECT_GT(fastPasses, 50);
+    // On to the end of the game, still fast, through its result and into
+    // the next game: the recording replays alike all the same.
+    for (int pass = 0; pass < 3000; pass++) {
+        const bool done = !match.recording().getReplay().getGamesOver().empty() && !match.isShowingResult() &&
+                          match.board().getTimer() <= Board::gameTurns - 20;
+        if (done) break;
+        match.playPass();
+    }
+    pushKey(SDLK_TAB, false);
+    ASSERT_FALSE(match.recording().getReplay().getGamesOver().empty()) << "the game never ended";
+    ASSERT_FALSE(match.isShowingResult());
+
+    ReplayPlayer headless(match.recording().getReplay());
+    while (!headless.isFinished()) headless.playTurn();
+    EXPECT_EQ(headless.getDivergence(), "");
+    EXPECT_EQ(boardFingerprint(headless.getBoard()), boardFingerprint(match.board()));
+    EXPECT_EQ(headless.getScores(), match.scores());
+}
