@@ -328,7 +328,7 @@ void GUI::drawBoard(const Board& board)
     displayExplosions(board.getExplosions());
     displayFeedback(board);
     people = board.getNumberOfPlayers();
-    displayFastForward(board);
+    displayFastForward();
     if (!resultShown.empty()) {
         drawPlatedText(titleFont, resultShown, colorText, windowWidth / 2, arenaTop + arenaSize / 2);
     }
@@ -587,14 +587,11 @@ bool GUI::resultInput()
 
 bool GUI::isFastForwardHeld() const { return fastForwardHeld; }
 
-void GUI::displayFastForward(const Board& board)
+void GUI::offerFastForward(bool offered) { fastForwardOffered = offered; }
+
+void GUI::displayFastForward()
 {
-    if (people == 0 || !resultShown.empty() || board.endGame() != 0) return;
-    const std::vector<Character*>& players = board.getPlayers();
-    for (int i = 0; i < people && i < static_cast<int>(players.size()); i++) {
-        if (!players[i]->isDead()) return;
-    }
-    // Once the people are out, they may hurry the rest of the game along.
+    if (!fastForwardOffered || !resultShown.empty()) return;
     const char* const text = fastForwardHeld ? "Fast-forward x4" : "Hold Tab to fast-forward";
     drawPlatedText(textFont, text, colorText, windowWidth / 2, windowHeight - 24);
 }

@@ -83,6 +83,8 @@ public:
     bool resultInput();
     // True while Tab is held down.
     bool isFastForwardHeld() const;
+    // Whether Tab may fast-forward the game shown: the frames say so.
+    void offerFastForward(bool offered);
     // The window's title, for a window that shows something else than a match
     // being played.
     void setTitle(const std::string& title);
@@ -123,6 +125,8 @@ private:
     // What the events add to the picture: fallen marks, the wall about to
     // fall, the announcement of sudden death.
     void displayFeedback(const Board& board);
+    // The hint, or the sign, of fast-forwarding while it is offered.
+    void displayFastForward();
     // The panel's mark under each person's own column.
     void displayOwnColumn(unsigned int column, double x);
     // Text in `textFont` or `titleFont`, centred on (x, y), on a dark plate.
@@ -205,6 +209,7 @@ private:
     bool closeRequested = false;
     bool soundMuted = false;
     bool fastForwardHeld = false;
+    bool fastForwardOffered = false;
     // The result of the game just finished, while it shows; and whether a
     // key or button has asked to skip it.
     std::string resultShown;
@@ -245,8 +250,6 @@ private:
     ArenaFeedback feedback;
     // How many people play, whose columns the panel marks as their own.
     int people = 0;
-    // The hint, or the sign, of fast-forwarding once the people are out.
-    void displayFastForward(const Board& board);
     // The run directory first, then the installed data folder.
     AssetFiles assetFiles = AssetFiles::standardFolders();
 };

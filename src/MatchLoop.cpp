@@ -60,6 +60,7 @@ void MatchLoop::playPass()
         return;
     }
     // The frame shows the last turn; keys read now act in this turn.
+    gui.offerFastForward(arePeopleOut());
     gui.displayGame(arena);
     playTurn();
     // Fast-forwarding plays the turns of the passes it saves, each with the
@@ -80,15 +81,19 @@ void MatchLoop::playTurn()
     if (arena.endGame() != 0) finishGame();
 }
 
-bool MatchLoop::isFastForwarding() const
+bool MatchLoop::arePeopleOut() const
 {
-    if (!gui.isFastForwardHeld() || arena.endGame() != 0) return false;
+    // With nobody to wait for, a match of computer combatants alone may be
+    // hurried from the start.
+    if (arena.endGame() != 0) return false;
     const std::vector<Character*>& players = arena.getPlayers();
     for (int i = 0; i < current.humans && i < static_cast<int>(players.size()); i++) {
         if (!players[i]->isDead()) return false;
     }
     return true;
 }
+
+bool MatchLoop::isFastForwarding() const { return gui.isFastForwardHeld() && arePeopleOut(); }
 
 void MatchLoop::playSoundsOn(Audio& audio)
 {

@@ -48,7 +48,8 @@ private:
     void startMatch(const MatchSetup& setup, std::optional<unsigned int> seed);
     // The people's commands, one turn, and what the turn is seen and heard as.
     void playTurn();
-    // Once every person is out, Tab held plays this many turns a pass.
+    // Once every person is out of a game still on, Tab may hurry it along.
+    bool arePeopleOut() const;
     bool isFastForwarding() const;
     // Scores the game just ended and shows its result.
     void finishGame();

@@ -54,6 +54,16 @@ int resultInk(const Frame& frame)
     return ink;
 }
 
+// White text pixels along the bottom of the arena, where Tab is offered.
+int hintInk(const Frame& frame)
+{
+    int ink = 0;
+    for (int y = 725 - 40; y < 725; y++) {
+        for (int x = 150; x < 450; x++) ink += frame.nameAt(x, y) == "text" ? 1 : 0;
+    }
+    return ink;
+}
+
 }  // namespace
 
 using ResultTest = GuiTest;
@@ -120,14 +130,19 @@ TEST_F(ResultTest, ResultsAndFastForwardLeaveTheMatchTurnForTurnAsRecorded)
     int singleTurnPasses = 0, fastPasses = 0;
     while (match.board().getTimer() > Board::gameTurns - 600 && !match.isShowingResult()) {
         const int before = match.board().getTimer();
+        const bool outBefore = match.board().getPlayers()[0]->isDead();
         match.playPass();
         const int turns = before - match.board().getTimer();
-        // The pass whose first turn puts the person out goes on fast.
+        // The pass whose first turn puts the person out goes on fast; the
+        // frames offer Tab from the next pass on.
+        const bool hinted = hintInk(shownFrame(gui)) > 0;
         if (!match.board().getPlayers()[0]->isDead()) {
             EXPECT_EQ(turns, 1) << "fast-forward while the person still plays";
+            EXPECT_FALSE(hinted) << "Tab offered while the person still plays";
             singleTurnPasses++;
-        } else if (turns == 4) {
-            fastPasses++;
+        } else if (outBefore) {
+            EXPECT_TRUE(hinted);
+            fastPasses += turns == 4 ? 1 : 0;
         }
     }
     EXPECT_GT(singleTurnPasses, 70);
