@@ -45,7 +45,7 @@ std::string kindText(NetMessageKind kind) { return netMessageKindName(kind) + " 
 }  // namespace
 
 LockstepHost::LockstepHost(int port, const MatchSetup& setup, unsigned int seed, std::ostream& errors)
-    : Lockstep(openHost(port)), wanted(setup), matchSeed(seed), log(errors)
+    : Lockstep(openHost(port)), wanted(setup), matchSeed(seed), log(errors), opened(Clock::now())
 {
     seat = 1;
     takenSeats = seatBit(1);
@@ -61,6 +61,14 @@ int LockstepHost::getPort() const { return netHost()->address.port; }
 void LockstepHost::startNow()
 {
     if (state != LockstepState::waiting) return;
+    for (const auto& [peer, guest] : guests) {
+        if (guest.seat > 0 && guest.roundTrips.empty()) {
+            if (!startWanted) startWantedSince = Clock::now();
+            startWanted = true;
+            return;
+        }
+    }
+    startWanted = false;
     // The seats taken close up behind the host's: combatants of people come
     // first on the board.
     std::vector<Guest*> seated;
@@ -113,6 +121,7 @@ void LockstepHost::handleMessage(_ENetPeer* peer, const NetMessage& message)
     switch (message.kind) {
     case NetMessageKind::command: takeCommand(*guest, message); break;
     case NetMessageKind::digest: takeDigest(*guest, message); break;
+    case NetMessageKind::pong: takePong(*guest, message); break;
     case NetMessageKind::bye: forget(peer); break;
     default: drop(*guest, ByeReason::protocolFault, "sent a " + kindText(message.kind) + " out of turn");
     }
@@ -141,12 +150,20 @@ void LockstepHost::handleTime(Clock::time_point now)
             late.push_back(&guest);
         } else if (stalled && guest.seat > 0 && !hasCommand(guest.seat, relayed + 1)) {
             late.push_back(&guest);
+        } else if (startWanted && guest.seat > 0 && guest.roundTrips.empty() &&
+                   now - startWantedSince > std::chrono::milliseconds(helloLimitMilliseconds)) {
+            late.push_back(&guest);
+        } else if (state == LockstepState::waiting && guest.seat > 0 &&
+                   now - guest.lastPing > std::chrono::milliseconds(pingMilliseconds)) {
+            sendPing(guest, now);
         }
     }
     for (Guest* guest : late) {
         drop(*guest, guest->seat == 0 ? ByeReason::protocolFault : ByeReason::silent,
-             guest->seat == 0 ? "said no hello" : "sent no command for too long");
+             guest->seat == 0 ? "said no hello"
+             : state == LockstepState::waiting ? "answered no ping" : "sent no command for too long");
     }
+    if (startWanted) startNow();
 }
 
 void LockstepHost::sendLocalCommand(std::uint32_t turn, const Command& command)
@@ -189,6 +206,7 @@ void LockstepHost::greet(Guest& guest, const NetMessage& hello)
     guest.seat = free;
     takenSeats |= seatBit(free);
     send(guest.peer, NetMessage::welcome(free, wanted.humans));
+    sendPing(guest, Clock::now());
     broadcast(NetMessage::seats(takenSeats));
     notice("seat " + std::to_string(free) + " joined from " + peerName(guest.peer));
     if (takenSeats == (1u << wanted.humans) - 1) startNow();
@@ -228,6 +246,34 @@ void LockstepHost::takeDigest(Guest& guest, const NetMessage& message)
     }
     guest.digests[message.turnNumber] = message.boardDigest;
     compareDigests();
+}
+
+void LockstepHost::sendPing(Guest& guest, Clock::time_point now)
+{
+    guest.lastPing = now;
+    // An unanswered peer is not sent more: it is dropped if it stays so.
+    if (guest.pings.size() >= keptRoundTrips) return;
+    guest.pings.push_back(stampOf(now));
+    send(guest.peer, NetMessage::ping(guest.pings.back()));
+    flush();
+}
+
+// Pongs come back in the order the pings went, each exactly once.
+void LockstepHost::takePong(Guest& guest, const NetMessage& message)
+{
+    if (guest.pings.empty() || guest.pings.front() != message.stamp) {
+        drop(guest, ByeReason::protocolFault, "answered a ping that was never sent");
+        return;
+    }
+    guest.pings.pop_front();
+    guest.roundTrips.push_back(static_cast<int>(stampOf(Clock::now()) - message.stamp));
+    if (guest.roundTrips.size() > keptRoundTrips) guest.roundTrips.pop_front();
+    if (startWanted) startNow();
+}
+
+std::uint32_t LockstepHost::stampOf(Clock::time_point time) const
+{
+    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(time - opened).count());
 }
 
 // A digest is compared once the host has played that turn itself; turns
@@ -328,12 +374,16 @@ void LockstepHost::broadcast(const NetMessage& message)
 }
 
 // Long enough for a command to reach the host and be relayed to the farthest
-// peer, plus two turns of slack for the network's jitter.
+// peer (the middle of its last round trips), plus two turns of slack for the
+// network's jitter.
 int LockstepHost::chooseInputDelay() const
 {
-    enet_uint32 longest = 0;
+    int longest = 0;
     for (const auto& [peer, guest] : guests) {
-        if (guest.seat > 0) longest = std::max(longest, peer->roundTripTime);
+        if (guest.seat == 0 || guest.roundTrips.empty()) continue;
+        std::vector<int> measured(guest.roundTrips.begin(), guest.roundTrips.end());
+        std::nth_element(measured.begin(), measured.begin() + measured.size() / 2, measured.end());
+        longest = std::max(longest, measured[measured.size() / 2]);
     }
     const int turns = static_cast<int>((longest + turnMilliseconds - 1) / turnMilliseconds) + 2;
     return std::min(turns, static_cast<int>(NetMessage::maxInputDelay));

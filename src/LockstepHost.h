@@ -6,6 +6,7 @@
 #define FUSEFIGHT_LOCKSTEP_HOST_H
 
 #include <array>
+#include <deque>
 #include <map>
 #include <ostream>
 
@@ -17,6 +18,10 @@ public:
     static constexpr int helloLimitMilliseconds = 5000;
     // Turns relayed but not yet compared that a host keeps digests for.
     static constexpr int keptDigests = 16;
+    // While seats are taken, each peer's round trip is measured this often,
+    // the last few measures kept.
+    static constexpr int pingMilliseconds = 200;
+    static constexpr std::size_t keptRoundTrips = 8;
 
     // Opens the match for setup on port (0: any free port) on every IPv4
     // address of this machine; the host's own seat is seat 1. Throws
@@ -44,6 +49,11 @@ private:
         std::uint32_t nextCommandTurn = 0;
         // The turns it has sent digests for, not yet compared.
         std::map<std::uint32_t, std::uint64_t> digests;
+        // Stamps of the pings it has not answered yet, oldest first.
+        std::deque<std::uint32_t> pings;
+        Clock::time_point lastPing;
+        // Its last round trips, in ms.
+        std::deque<int> roundTrips;
     };
 
     void handleConnect(_ENetPeer* peer) override;
@@ -58,6 +68,9 @@ private:
     void greet(Guest& guest, const NetMessage& hello);
     void takeCommand(Guest& guest, const NetMessage& message);
     void takeDigest(Guest& guest, const NetMessage& message);
+    void sendPing(Guest& guest, Clock::time_point now);
+    void takePong(Guest& guest, const NetMessage& message);
+    std::uint32_t stampOf(Clock::time_point time) const;
     void compareDigests();
     void relayCompleteTurns();
     bool hasCommand(int seatNumber, std::uint32_t turn) const;
@@ -80,6 +93,11 @@ private:
     std::uint32_t relayed = 0;
     Clock::time_point lastRelay;
     std::map<std::uint32_t, std::uint64_t> ownDigests;
+    Clock::time_point opened;
+    // Asked to start while a peer's round trip was still unknown: it starts
+    // once every one is known.
+    bool startWanted = false;
+    Clock::time_point startWantedSince;
 };
 
 #endif

@@ -75,6 +75,11 @@ void LockstepPeer::handleMessage(_ENetPeer* peer, const NetMessage& message)
         log << "fusefight: the host found the boards differ at turn " << message.turnNumber << "\n";
         endOutOfSync(message.turnNumber);
         return;
+    case NetMessageKind::ping:
+        if (state == LockstepState::connecting) return fault("a ping before its welcome");
+        send(server, NetMessage::pong(message.stamp));
+        flush();
+        return;
     case NetMessageKind::bye:
         end(message.reason == ByeReason::hostEnded ? "the host ended the match"
                                                    : "the host refused: " + byeReasonText(message.reason));

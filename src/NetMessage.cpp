@@ -142,6 +142,8 @@ std::string readFields(ByteReader& in, NetMessage& m)
         m.reason = static_cast<ByeReason>(reason);
         return "";
     }
+    case NetMessageKind::ping:
+    case NetMessageKind::pong: m.stamp = in.u32(); return "";
     }
     return "unknown kind";
 }
@@ -237,12 +239,28 @@ NetMessage NetMessage::bye(ByeReason reason)
     return m;
 }
 
+NetMessage NetMessage::ping(std::uint32_t stamp)
+{
+    NetMessage m;
+    m.kind = NetMessageKind::ping;
+    m.stamp = stamp;
+    return m;
+}
+
+NetMessage NetMessage::pong(std::uint32_t stamp)
+{
+    NetMessage m;
+    m.kind = NetMessageKind::pong;
+    m.stamp = stamp;
+    return m;
+}
+
 bool NetMessage::operator==(const NetMessage& o) const
 {
     return kind == o.kind && version == o.version && seat == o.seat && humans == o.humans && ais == o.ais &&
            level == o.level && inputDelay == o.inputDelay && seed == o.seed && takenSeats == o.takenSeats &&
            turnNumber == o.turnNumber && commands == o.commands && boardDigest == o.boardDigest &&
-           reason == o.reason;
+           reason == o.reason && stamp == o.stamp;
 }
 
 std::vector<std::uint8_t> encodeNetMessage(const NetMessage& m)
@@ -284,6 +302,8 @@ std::vector<std::uint8_t> encodeNetMessage(const NetMessage& m)
     case NetMessageKind::seatLeft: out.u8(static_cast<unsigned int>(m.seat)); break;
     case NetMessageKind::outOfSync: out.u32(m.turnNumber); break;
     case NetMessageKind::bye: out.u8(static_cast<unsigned int>(m.reason)); break;
+    case NetMessageKind::ping:
+    case NetMessageKind::pong: out.u32(m.stamp); break;
     }
     return out.bytes;
 }
@@ -299,7 +319,7 @@ NetDecoding decodeNetMessage(const std::uint8_t* bytes, std::size_t size)
     ByteReader in(bytes, size);
     const unsigned int kind = in.u8();
     if (kind < static_cast<unsigned int>(NetMessageKind::hello) ||
-        kind > static_cast<unsigned int>(NetMessageKind::bye)) {
+        kind > static_cast<unsigned int>(NetMessageKind::pong)) {
         result.error = "unknown message kind " + std::to_string(kind);
         return result;
     }
@@ -346,6 +366,8 @@ std::string netMessageKindName(NetMessageKind kind)
     case NetMessageKind::seatLeft: return "seat-left";
     case NetMessageKind::outOfSync: return "out-of-sync";
     case NetMessageKind::bye: return "bye";
+    case NetMessageKind::ping: return "ping";
+    case NetMessageKind::pong: return "pong";
     }
     return "unknown";
 }

@@ -32,6 +32,11 @@ enum class NetMessageKind : std::uint8_t {
     outOfSync,
     // Either way: the sender leaves, and why.
     bye,
+    // Host to a peer while seats are taken: answer at once, so the round
+    // trip is measured before the input delay is chosen.
+    ping,
+    // Peer to host: the answer, with the ping's stamp.
+    pong,
 };
 
 // Why a peer or the host leaves.
@@ -75,6 +80,7 @@ struct NetMessage {
     std::vector<Command> commands;            // command: one; turn: 1..4, one per seat
     std::uint64_t boardDigest = 0;            // digest
     ByeReason reason = ByeReason::quit;       // bye
+    std::uint32_t stamp = 0;                  // ping, pong
 
     static NetMessage hello();
     static NetMessage welcome(int seat, int humans);
@@ -86,6 +92,8 @@ struct NetMessage {
     static NetMessage seatLeft(int seat);
     static NetMessage outOfSync(std::uint32_t turn);
     static NetMessage bye(ByeReason reason);
+    static NetMessage ping(std::uint32_t stamp);
+    static NetMessage pong(std::uint32_t stamp);
 
     bool operator==(const NetMessage& other) const;
 };

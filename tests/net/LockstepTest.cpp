@@ -124,6 +124,10 @@ public:
             if (event.type == ENET_EVENT_TYPE_RECEIVE) {
                 received.push_back(decodeNetMessage(event.packet->data, event.packet->dataLength).message);
                 enet_packet_destroy(event.packet);
+                // Answered as a peer would, so that the match can start.
+                if (received.back().kind == NetMessageKind::ping && answersPings) {
+                    sendMessage(NetMessage::pong(received.back().stamp));
+                }
             }
         }
     }
@@ -138,6 +142,7 @@ public:
 
     bool connected = false;
     bool disconnected = false;
+    bool answersPings = true;
     std::vector<NetMessage> received;
 
 private:
@@ -311,6 +316,8 @@ TEST_F(LockstepTest, PeersAtFaultAreDroppedWithAReason)
         {"a digest of the future", true, encodeNetMessage(NetMessage::digest(5000, 1)), ByeReason::protocolFault,
          "board digest for turn 5000"},
         {"a second hello", true, hello, ByeReason::protocolFault, "sent a hello message out of turn"},
+        {"a pong for no ping", true, encodeNetMessage(NetMessage::pong(123456)), ByeReason::protocolFault,
+         "answered a ping that was never sent"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -343,6 +350,39 @@ TEST_F(LockstepTest, PeersAtFaultAreDroppedWithAReason)
         EXPECT_NE(hostLog.str().find(c.logged), std::string::npos) << hostLog.str();
         EXPECT_NE(host.getState(), LockstepState::ended);
     }
+}
+
+TEST_F(LockstepTest, TheInputDelayWaitsForEveryRoundTripAndAPeerThatNeverAnswersIsDropped)
+{
+    LockstepHost host(0, setupOf(2, 1), 5, hostLog);
+    RawClient raw(host.getPort());
+    raw.answersPings = false;
+    ASSERT_TRUE(pumpUntil({&host}, [&] {
+        raw.service();
+        return raw.connected;
+    }));
+    raw.sendMessage(NetMessage::hello());
+    // Every seat is taken, but the match cannot start before the round trip
+    // to the new peer is known.
+    ASSERT_TRUE(pumpUntil({&host}, [&] {
+        raw.service();
+        return host.getTakenSeats() == 0b11u;
+    }));
+    for (int k = 0; k < 100; k++) {
+        raw.service();
+        host.service(1);
+    }
+    EXPECT_EQ(host.getState(), LockstepState::waiting);
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(LockstepHost::helloLimitMilliseconds / 1000 + 3);
+    while (!raw.disconnected && Clock::now() < deadline) {
+        raw.service();
+        host.service(1);
+    }
+    EXPECT_TRUE(raw.saidBye(ByeReason::silent));
+    EXPECT_NE(hostLog.str().find("answered no ping"), std::string::npos) << hostLog.str();
+    // The start goes ahead, a computer combatant in the seat left free.
+    EXPECT_EQ(host.getState(), LockstepState::playing);
+    EXPECT_EQ(host.getSetup(), setupOf(1, 2));
 }
 
 TEST_F(LockstepTest, AHostThatSkipsATurnIsLeft)

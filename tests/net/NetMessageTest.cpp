@@ -45,6 +45,8 @@ std::vector<NetMessage> soundMessages()
         NetMessage::outOfSync(4000),
         NetMessage::bye(ByeReason::quit),
         NetMessage::bye(ByeReason::silent),
+        NetMessage::ping(0),
+        NetMessage::pong(4294967295u),
     };
 }
 
@@ -95,7 +97,8 @@ TEST(NetMessageTest, FieldsOutOfRangeAreRefusedWithTheReason)
         {{}, "message of 0 bytes"},
         {std::vector<std::uint8_t>(NetMessage::maxBytes + 1, 6), "message of 17 bytes"},
         {{0}, "unknown message kind 0"},
-        {{11, 0}, "unknown message kind 11"},
+        {{13, 0}, "unknown message kind 13"},
+        {{12, 1, 2, 3}, "pong message cut short"},
         {{1, 'T', 'N', 'F', 'E', 1, 0}, "hello message: not a fusefight peer"},
         {{1, 'T', 'N', 'F', 'F', 1}, "hello message cut short"},
         {{1, 'T', 'N', 'F', 'F', 1, 0, 0}, "hello message too long"},
@@ -157,7 +160,7 @@ TEST(NetMessageTest, RandomBytesAreRefusedOrReadAsTheyWouldBeWritten)
         std::vector<std::uint8_t> bytes(size(random));
         for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(byte(random));
         // A known kind most of the time, or almost nothing would get past it.
-        if (!bytes.empty() && k % 4 != 0) bytes[0] = static_cast<std::uint8_t>(1 + k % 10);
+        if (!bytes.empty() && k % 4 != 0) bytes[0] = static_cast<std::uint8_t>(1 + k % 12);
         if (decode(bytes).error.empty()) accepted++;
         expectCanonical(bytes, testing::PrintToString(bytes));
     }
