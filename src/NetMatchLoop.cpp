@@ -21,8 +21,15 @@ void NetMatchLoop::playPass()
     session.service(0);
     tellNotices();
     if (session.getState() == LockstepState::ended) {
-        over = true;
-        endMessage = session.getEndMessage();
+        // Said on the screen until the window is closed: a match that ends
+        // by itself must not look like a crash.
+        if (endMessage.empty()) {
+            endMessage = session.getEndMessage();
+            gui.setTitle("Fusefight - " + endMessage);
+        }
+        gui.displayLines({"The match is over: " + endMessage + ".", "", "Close the window to leave."});
+        gui.lobbyInput();
+        over = gui.isCloseRequested();
         return;
     }
     if (session.getState() == LockstepState::playing) {

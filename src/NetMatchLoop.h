@@ -27,7 +27,8 @@ public:
     // One pass: the waiting screen, or a frame and, when its commands have
     // all arrived, the next turn.
     void playPass();
-    // The window was closed or the match ended (getEndMessage says why).
+    // The window was closed. A match that ended otherwise (getEndMessage
+    // says why) shows why until then.
     bool isOver() const;
     // Why the match ended other than by closing the window; empty otherwise.
     const std::string& getEndMessage() const;

@@ -4,8 +4,10 @@
 # screen shows until the seat is taken, the match then plays, the person at
 # the window steers seat 1 with the arrow keys, the joined seat leaves after
 # its turns and the host plays on, and a close request ends it with status 0.
-# Both machines' replays hold the same turns for as long as both played, and
-# both play back as recorded. Run it under xvfb-run with an 800 x 800 screen.
+# Then the real program joins a headless host: when the host leaves, the
+# window says so until it is closed, with status 3. Each time both machines'
+# replays hold the same turns for as long as both played, and play back as
+# recorded. Run it under xvfb-run with an 800 x 800 screen.
 # Usage: net_match.sh FUSEFIGHT FUSEFIGHT_SIM GUI_TEST_TOOL SEND_CLOSE_REQUEST RUN_DIR WORK_DIR
 set -u
 game=$(realpath "$1")
@@ -116,13 +118,59 @@ first_turns() {
             print n rest
         }' "$1"
 }
-[ -f "$work/host.replay" ] || fail "the host kept no replay"
-first_turns "$work/host.replay" >"$work/host-turns.txt"
-first_turns "$work/peer.replay" >"$work/peer-turns.txt"
-cmp -s "$work/host-turns.txt" "$work/peer-turns.txt" || fail "the two machines played other turns"
+# same_turns A B: the replays A and B agree on their first $turns turns and
+# both play back as recorded.
+same_turns() {
+    [ -f "$work/$1.replay" ] || fail "$1 kept no replay"
+    [ -f "$work/$2.replay" ] || fail "$2 kept no replay"
+    first_turns "$work/$1.replay" >"$work/$1-turns.txt"
+    first_turns "$work/$2.replay" >"$work/$2-turns.txt"
+    cmp -s "$work/$1-turns.txt" "$work/$2-turns.txt" || fail "$1 and $2 played other turns"
+    for r in "$1" "$2"; do
+        "$sim" --replay "$work/$r.replay" --quiet --no-timing >"$work/$r-playback.txt" 2>&1 ||
+            fail "the replay of $r does not play back as recorded"
+    done
+}
+same_turns host peer
 grep -q '^[0-9]* [ns]' "$work/host-turns.txt" || fail "the arrow keys did not steer seat 1"
-for r in host peer; do
-    "$sim" --replay "$work/$r.replay" --quiet --no-timing >"$work/$r-playback.txt" 2>&1 ||
-        fail "the $r's replay does not play back as recorded"
+
+# The window joins; the headless host plays its turns, waits for its peer to
+# leave for a few seconds, and leaves.
+turns=200
+"$sim" --host 0 --humans 2 --ais 2 --turns $turns --record "$work/far-host.replay" \
+    >"$work/far-host-out.txt" 2>"$work/far-host-err.txt" &
+peer=$!
+for _ in $(seq 100); do
+    grep -q '^port ' "$work/far-host-out.txt" && break
+    sleep 0.1
 done
+port=$(sed -n 's/^port //p' "$work/far-host-out.txt")
+(cd "$run" && exec "$game" --join "127.0.0.1:$port" --record "$work/joined.replay") \
+    >"$work/joined-out.txt" 2>"$work/joined-err.txt" &
+pid=$!
+window=
+for _ in $(seq 300); do
+    window=$(xdotool search --onlyvisible --name '^Fusefight - the host ended the match$' 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    kill -0 "$pid" 2>/dev/null || fail "the joined game ended before saying the host left"
+    sleep 0.1
+done
+[ -n "$window" ] || fail "the joined game did not say the host left"
+shot host-gone
+[ "$(pixel host-gone 5 5)" = "0 0 0" ] || fail "the joined game does not show why the match is over"
+wait "$peer"
+status=$?
+peer=
+[ $status -eq 0 ] || fail "the headless host ended with status $status"
+"$closer" "$window" || fail "cannot send the close request"
+for _ in $(seq 300); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the joined game is still running after the close request"
+wait "$pid"
+status=$?
+[ $status -eq 3 ] || fail "the joined game ended with status $status, expected 3"
+grep -q 'the host ended the match' "$work/joined-err.txt" || fail "the joined game did not say why on standard error"
+same_turns far-host joined
 echo "a hosted match played with a joined seat, turn for turn"
