@@ -1,4 +1,4 @@
-#!/usr/bin/env bash
+#!/bin/bash
 # net.sh -- matches across machines on the loopback address, played by
 # simulator seats: for 2 and 4 seats, once as fast as the lockstep lets the
 # turns through (turns per second) and once at the game's pace of a turn

@@ -1,4 +1,4 @@
-#!/usr/bin/env bash
+#!/bin/bash
 # net_match.sh -- the real program hosts a match on an X display and a
 # headless simulator seat joins it over the loopback address: the waiting
 # screen shows until the seat is taken, the match then plays, the person at
