@@ -129,8 +129,6 @@ void Audio::play(SoundCue::Effect effect)
 void Audio::startTune()
 {
     tuneStarted = true;
-    if (!device || !tune) return;
-    Mix_PlayMusic(tune.get(), -1);
     updateTune();
 }
 
@@ -154,6 +152,10 @@ void Audio::updateTune()
     if (!device || !tune || !tuneStarted) return;
     if (muted || paused) {
         Mix_PauseMusic();
+    } else if (Mix_PlayingMusic() == 0) {
+        // Started only once it is to be heard: a game muted from the start
+        // plays not a moment of it.
+        Mix_PlayMusic(tune.get(), -1);
     } else {
         Mix_ResumeMusic();
     }

@@ -26,7 +26,7 @@ public:
 
     // Plays what the turn's events call for. Reads them only.
     void playTurn(const std::vector<Event>& events);
-    // Starts the tune from its beginning, looping.
+    // Starts the tune, looping, as soon as it is neither muted nor paused.
     void startTune();
     // Silences everything, or brings the tune back; effects already over
     // stay unheard.

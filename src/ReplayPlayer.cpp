@@ -51,6 +51,7 @@ void ReplayPlayer::playTurn()
     }
     handOverCommands(runCommands, board);
     board.oneTurn();
+    turnEvents = board.getEvents();
     turnsLeftInRun--;
     turnsPlayed++;
     gameTurns++;
@@ -65,6 +66,8 @@ void ReplayPlayer::playTurn()
 bool ReplayPlayer::isFinished() const { return !divergence.empty() || turnsPlayed == replay.getTurns(); }
 
 const std::string& ReplayPlayer::getDivergence() const { return divergence; }
+const std::vector<Event>& ReplayPlayer::getTurnEvents() const { return turnEvents; }
+
 const Board& ReplayPlayer::getBoard() const { return board; }
 const Replay& ReplayPlayer::getReplay() const { return replay; }
 const std::vector<int>& ReplayPlayer::getScores() const { return scores.get(); }

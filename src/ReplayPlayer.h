@@ -40,6 +40,9 @@ public:
     const std::string& getDivergence() const;
 
     const Board& getBoard() const;
+    // What happened in the last turn played, as the board reported it, kept
+    // even when that turn ended a game and a new arena has been laid since.
+    const std::vector<Event>& getTurnEvents() const;
     const Replay& getReplay() const;
     const std::vector<int>& getScores() const;
     long long getTurnsPlayed() const;
@@ -65,6 +68,7 @@ private:
     long long gameTurns = 0;
     bool gameInSuddenDeath = false;
     std::vector<ReplayedGame> games;
+    std::vector<Event> turnEvents;
     std::string divergence;
 };
 

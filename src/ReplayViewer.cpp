@@ -26,9 +26,12 @@ void ReplayViewer::showFrame()
     for (unsigned int i = 0; i < player.getScores().size(); i++) gui.readScores(i, player.getScores()[i]);
     gui.displayGame(player.getBoard());
     drainEvents();
+    // Begun once the keys have had their say, so a replay muted at once is
+    // never heard.
+    if (sound != nullptr) sound->startTune();
     if (!scheduler.isPaused() && !stopRequested) {
         const int turns = fastForward ? fastForwardTurns : 1;
-        for (int k = 0; k < turns && !player.isFinished(); k++) player.playTurn();
+        for (int k = 0; k < turns && !player.isFinished(); k++) playTurn();
     }
     const std::string wanted = title();
     if (wanted != shownTitle) {
@@ -36,6 +39,18 @@ void ReplayViewer::showFrame()
         shownTitle = wanted;
     }
     scheduler.waitForNextTurn();
+}
+
+void ReplayViewer::playSoundsOn(Audio& audio) { sound = &audio; }
+
+void ReplayViewer::playTurn()
+{
+    const std::size_t gamesBefore = player.getGames().size();
+    player.playTurn();
+    gui.readTurn(player.getTurnEvents());
+    if (sound != nullptr) sound->playTurn(player.getTurnEvents());
+    // The player lays the next arena as soon as a game is over.
+    if (player.getGames().size() != gamesBefore) gui.startGame();
 }
 
 void ReplayViewer::handleEvent(const SDL_Event& event)
@@ -53,6 +68,9 @@ void ReplayViewer::handleEvent(const SDL_Event& event)
     case SDLK_ESCAPE: togglePause(); break;
     case SDLK_f: fastForward = !fastForward; break;
     case SDLK_q: stopRequested = true; break;
+    case SDLK_m:
+        if (sound != nullptr) sound->setMuted(!sound->isMuted());
+        break;
     default: break;
     }
 }
@@ -74,6 +92,7 @@ void ReplayViewer::togglePause()
     } else {
         scheduler.pause();
     }
+    if (sound != nullptr) sound->setPaused(scheduler.isPaused());
 }
 
 std::string ReplayViewer::title() const

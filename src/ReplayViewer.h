@@ -1,6 +1,7 @@
 // ReplayViewer.h -- a recorded match shown in the game window at the pace it
-// was played. The person watching can pause it, speed it up fourfold or stop
-// it; no other key reaches the match, which is the recording's alone.
+// was played, seen and heard as the match was. The person watching can pause
+// it, speed it up fourfold, mute it or stop it; no other key reaches the
+// match, which is the recording's alone.
 #ifndef FUSEFIGHT_REPLAY_VIEWER_H
 #define FUSEFIGHT_REPLAY_VIEWER_H
 
@@ -8,6 +9,7 @@
 
 #include <string>
 
+#include "Audio.h"
 #include "GUI.h"
 #include "ReplayPlayer.h"
 #include "TurnScheduler.h"
@@ -18,6 +20,10 @@ public:
     static constexpr int fastForwardTurns = 4;
 
     ReplayViewer(GUI& gui, ReplayPlayer& player, TurnScheduler& scheduler);
+
+    // From the next frame on the replay's turns are heard on audio, under
+    // the tune; M mutes them.
+    void playSoundsOn(Audio& audio);
 
     // Shows frames until the replay is over (true) or the person stops it
     // first (false).
@@ -38,11 +44,14 @@ public:
 private:
     void drainEvents();
     void togglePause();
+    // One recorded turn, seen and heard as in the match.
+    void playTurn();
     std::string title() const;
 
     GUI& gui;
     ReplayPlayer& player;
     TurnScheduler& scheduler;
+    Audio* sound = nullptr;
     bool fastForward = false;
     bool stopRequested = false;
     std::string shownTitle;

@@ -200,6 +200,8 @@ int watchReplay(const std::string& path)
     TurnScheduler::SteadyTime wallClock;
     TurnScheduler scheduler(wallClock);
     ReplayViewer viewer(gui, player, scheduler);
+    Audio audio(AssetFiles::standardFolders(), std::cerr);
+    viewer.playSoundsOn(audio);
     if (!viewer.play()) {
         std::cout << path << ": stopped at turn " << player.getTurnsPlayed() << " of "
                   << player.getReplay().getTurns() << std::endl;

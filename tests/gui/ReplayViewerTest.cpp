@@ -3,9 +3,15 @@
 // board; a replay watched with keys pushed into SDL's queue while it plays, a
 // clock that never sleeps, and the match it shows held against the same
 // replay played headless.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "Audio.h"
 #include "GuiFixture.h"
 #include "MatchLoop.h"
 #include "ReplayPlayer.h"
@@ -180,4 +186,48 @@ TEST_F(ReplayViewerTest, TheLastFrameStaysUntilTheWindowIsClosed)
     pushQuit();
     viewer.holdUntilClosed();
     EXPECT_TRUE(viewer.isStopRequested());
+}
+
+TEST_F(ReplayViewerTest, TheTurnThatEndsAGameIsHeardAndMCanSilenceIt)
+{
+    const ScriptedMatch live = playScriptedMatch(1, 3, 4, recordedTurns);
+    ASSERT_FALSE(live.replay.getGamesOver().empty());
+    const long long end = live.replay.getGamesOver().front().turn;
+    const std::string played = runDir + "/played.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", played.c_str(), 1);
+    std::ostringstream said;
+    int loudest[2] = {0, 0};
+    for (const bool muted : {false, true}) {
+        GUI gui;
+        InstantTime time;
+        TurnScheduler scheduler(time);
+        ReplayPlayer player(live.replay);
+        ReplayViewer viewer(gui, player, scheduler);
+        // Straight to the turn before, unseen.
+        while (player.getTurnsPlayed() < end - 1) player.playTurn();
+        {
+            // The game's last blast and fall, and its result, on a quiet tune.
+            Audio audio(AssetFiles({FUSEFIGHT_RUN_DIR}), said);
+            ASSERT_TRUE(audio.hasDevice()) << said.str();
+            viewer.playSoundsOn(audio);
+            if (muted) tapKey(SDLK_m);
+            viewer.showFrame();
+            ASSERT_EQ(player.getTurnsPlayed(), end);
+            SDL_Delay(300);
+        }
+        std::ifstream in(played, std::ios::binary);
+        char pair[2];
+        while (in.read(pair, 2)) {
+            const auto sample = static_cast<std::int16_t>(static_cast<std::uint8_t>(pair[0]) |
+                                                          static_cast<std::uint8_t>(pair[1]) << 8);
+            loudest[muted] = std::max(loudest[muted], std::abs(static_cast<int>(sample)));
+        }
+    }
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+    EXPECT_EQ(said.str(), "");
+    // Louder than the tune alone ever is: the effects were played.
+    EXPECT_GT(loudest[0], 4500);
+    EXPECT_EQ(loudest[1], 0);
 }

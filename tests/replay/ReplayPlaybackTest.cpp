@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -240,4 +241,22 @@ TEST(ReplayPlaybackTest, AReplayKeptFromTheFirstBuildStillPlaysAsRecorded)
     EXPECT_EQ(player.getDivergence(), "");
     EXPECT_EQ(player.getTurnsPlayed(), read.replay.getTurns());
     EXPECT_EQ(player.getScores(), read.replay.getFinalScores());
+}
+
+TEST(ReplayPlaybackTest, ATurnsEventsOutliveTheArenaLaidAfterIt)
+{
+    // The first game of this match ends at turn 914; a watcher hears and
+    // sees that turn although the player lays the next arena at once.
+    const ScriptedMatch live = playScriptedMatch(1, 3, 4, 1000);
+    ASSERT_FALSE(live.replay.getGamesOver().empty());
+    const GameOver end = live.replay.getGamesOver().front();
+    ReplayPlayer player(live.replay);
+    while (player.getTurnsPlayed() < end.turn) player.playTurn();
+    EXPECT_TRUE(player.getBoard().getEvents().empty()) << "a new arena reports nothing yet";
+    const std::vector<Event>& events = player.getTurnEvents();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().Getkind(), Event::Kind::gameEnded);
+    EXPECT_EQ(events.back().GetplayerId(), std::max(end.survivor, 0));
+    player.playTurn();
+    for (const Event& e : player.getTurnEvents()) EXPECT_NE(e.Getkind(), Event::Kind::gameEnded);
 }
