@@ -5,12 +5,49 @@
 
 bool BurnWindow::burns() const { return last >= first; }
 
-bool BurnWindow::burnsDuring(int from, int to) const { return burns() && from <= last && to >= first; }
+bool BurnWindow::burnsDuring(int from, int to) const
+{
+    for (int k = 0; k < spellCount; k++) {
+        if (from <= spells[k].to && to >= spells[k].from) return true;
+    }
+    return false;
+}
 
 void BurnWindow::widen(int from, int to)
 {
     first = std::min(first, from);
     last = std::max(last, to);
+    Spell added{from, to};
+    // Spells the new one overlaps or touches become part of it.
+    int kept = 0;
+    for (int k = 0; k < spellCount; k++) {
+        if (spells[k].from <= added.to + 1 && spells[k].to + 1 >= added.from) {
+            added.from = std::min(added.from, spells[k].from);
+            added.to = std::max(added.to, spells[k].to);
+        } else {
+            spells[kept++] = spells[k];
+        }
+    }
+    spellCount = kept;
+    int at = spellCount;
+    while (at > 0 && spells[at - 1].from > added.from) {
+        spells[at] = spells[at - 1];
+        at--;
+    }
+    spells[at] = added;
+    spellCount++;
+    if (spellCount > maxSpells) mergeClosestSpells();
+}
+
+void BurnWindow::mergeClosestSpells()
+{
+    int closest = 0;
+    for (int k = 1; k + 1 < spellCount; k++) {
+        if (spells[k + 1].from - spells[k].to < spells[closest + 1].from - spells[closest].to) closest = k;
+    }
+    spells[closest].to = spells[closest + 1].to;
+    for (int k = closest + 1; k + 1 < spellCount; k++) spells[k] = spells[k + 1];
+    spellCount--;
 }
 
 BurnForecast::BurnForecast(GridView grid, const std::vector<Bomb>& bombs, const std::vector<Explosion>& explosions)

@@ -12,11 +12,13 @@
 #include "Bomb.h"
 #include "Explosion.h"
 
-// The turns in which one tile burns, from the first to the last. Two fires on a
-// tile with a quiet spell between them are held as one window: the quiet spell
-// is too short to count on.
+// The turns in which one tile burns, from the first to the last, and the
+// separate spells of fire in between: a tile that burns now and again when a
+// bomb lying elsewhere goes off is free to cross in the quiet spell. Past
+// maxSpells separate fires, the two closest are held as one.
 struct BurnWindow {
     static constexpr int never = 1 << 20;
+    static constexpr int maxSpells = 4;
 
     int first = never;
     int last = -1;
@@ -25,6 +27,17 @@ struct BurnWindow {
     // True when the tile burns in some turn from `from` to `to`, both included.
     bool burnsDuring(int from, int to) const;
     void widen(int from, int to);
+
+private:
+    struct Spell {
+        int from, to;
+    };
+    // In order of time, never overlapping or touching; one place more for the
+    // spell that is merged away.
+    Spell spells[maxSpells + 1] = {};
+    int spellCount = 0;
+
+    void mergeClosestSpells();
 };
 
 class BurnForecast {

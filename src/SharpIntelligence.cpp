@@ -55,7 +55,7 @@ void SharpIntelligence::moveOn(GridView board, const std::vector<Item>& items,
                                const std::vector<Bomb>& bombs)
 {
     View view{board, &items, &players, {}};
-    markWalkable(view);
+    markWalkable(view, true);
     const BurnForecast fire(board, bombs, explosions);
     const GridTile start = bodyTile();
     const RouteSearch routes(view.walkable, fire, walkerFrom(start, 0));
@@ -63,7 +63,7 @@ void SharpIntelligence::moveOn(GridView board, const std::vector<Item>& items,
     GridTile next = start;
     bool layBomb = false;
     if (!routes.startIsSafe() || !routes.isRefuge(start)) {
-        next = fleeStep(fire, routes);
+        next = fleeStep(view, fire, routes);
     } else {
         const std::vector<Goal> goals = rankGoals(view, fire, routes);
         const Goal& best = goals.front();
@@ -106,12 +106,14 @@ RouteSearch::Walker SharpIntelligence::walkerFrom(GridTile start, int startTurn)
     return w;
 }
 
-// Floor it is willing to step on: not a wall, not a bomb, not a bad power-up.
-void SharpIntelligence::markWalkable(View& view) const
+// Floor it is willing to step on: not a wall, not a bomb, and unless it must,
+// not a bad power-up.
+void SharpIntelligence::markWalkable(View& view, bool avoidBadPowerUps) const
 {
     for (int tx = 0; tx < widthB; tx++) {
         for (int ty = 0; ty < heightB; ty++) view.walkable[tx][ty] = view.grid[tx][ty] == Tile::empty;
     }
+    if (!avoidBadPowerUps) return;
     for (const Item& item : *view.items) {
         if (isBadPowerUp(item.Gettype())) view.walkable[item.Getx()][item.Gety()] = false;
     }
@@ -271,25 +273,28 @@ bool SharpIntelligence::trapsAnEnemy(const View& view, const BurnForecast& fire,
     return false;
 }
 
-// In the way of fire: the nearest refuge if there is one, otherwise the tile
-// it can reach that burns last, in the hope that something opens meanwhile.
-GridTile SharpIntelligence::fleeStep(const BurnForecast& fire, const RouteSearch& routes) const
+// In the way of fire: the nearest refuge if there is one; else the refuge the
+// step already under way still leads to (the search from the tile under its
+// middle counts whole crossings and may miss it); else the same over bad
+// power-ups, better taken than the fire; otherwise the tile it can reach that
+// burns last, in the hope that something opens meanwhile.
+GridTile SharpIntelligence::fleeStep(const View& view, const BurnForecast& fire, const RouteSearch& routes) const
 {
     const GridTile start = bodyTile();
+    GridTile step = start;
+    if (nearestRefugeStep(routes, step)) return step;
+    bool found = false;
+    step = stepUnderWay(view, fire, start, found);
+    if (found) return step;
+
+    View braver = view;
+    markWalkable(braver, false);
+    const RouteSearch overPowerUps(braver.walkable, fire, walkerFrom(start, 0));
+    if (nearestRefugeStep(overPowerUps, step)) return step;
+    step = stepUnderWay(braver, fire, start, found);
+    if (found) return step;
+
     GridTile best = start;
-    if (routes.hasRefuge()) {
-        int bestTurn = RouteSearch::unreachable;
-        for (int tx = firstInnerTile; tx <= lastInnerTile; tx++) {
-            for (int ty = firstInnerTile; ty <= lastInnerTile; ty++) {
-                const int turn = routes.refugeTurn({tx, ty});
-                if (turn < bestTurn) {
-                    bestTurn = turn;
-                    best = {tx, ty};
-                }
-            }
-        }
-        return routes.firstStepTo(best);
-    }
     int latest = -1;
     for (int tx = firstInnerTile; tx <= lastInnerTile; tx++) {
         for (int ty = firstInnerTile; ty <= lastInnerTile; ty++) {
@@ -302,6 +307,68 @@ GridTile SharpIntelligence::fleeStep(const BurnForecast& fire, const RouteSearch
         }
     }
     return routes.isReached(best) ? routes.firstStepToReach(best) : start;
+}
+
+bool SharpIntelligence::nearestRefugeStep(const RouteSearch& routes, GridTile& step) const
+{
+    if (!routes.hasRefuge()) return false;
+    GridTile best = bodyTile();
+    int bestTurn = RouteSearch::unreachable;
+    for (int tx = firstInnerTile; tx <= lastInnerTile; tx++) {
+        for (int ty = firstInnerTile; ty <= lastInnerTile; ty++) {
+            const int turn = routes.refugeTurn({tx, ty});
+            if (turn < bestTurn) {
+                bestTurn = turn;
+                best = {tx, ty};
+            }
+        }
+    }
+    step = routes.firstStepTo(best);
+    return true;
+}
+
+GridTile SharpIntelligence::stepUnderWay(const View& view, const BurnForecast& fire, GridTile start,
+                                         bool& found) const
+{
+    GridTile best = start;
+    int bestTurn = RouteSearch::unreachable;
+    for (int dir = 0; dir < 4; dir++) {
+        const GridTile next{start.x + dx[dir], start.y + dy[dir]};
+        if (!view.walkable[next.x][next.y]) continue;
+        const int arrival = turnsToRestOn(next);
+        // It must get off the tiles it stands on before they burn, and the
+        // tile it walks into must not burn while it comes in.
+        bool leavesInTime = !fire.at(start.x, start.y).burnsDuring(0, arrival) &&
+                            !fire.at(next.x, next.y).burnsDuring(0, arrival);
+        for (const GridTile& t : otherTouchedTiles(start)) {
+            if (t != next && fire.at(t.x, t.y).burnsDuring(0, arrival)) leavesInTime = false;
+        }
+        if (!leavesInTime) continue;
+        const RouteSearch onward(view.walkable, fire, walkerFrom(next, arrival));
+        for (int tx = firstInnerTile; tx <= lastInnerTile; tx++) {
+            for (int ty = firstInnerTile; ty <= lastInnerTile; ty++) {
+                const int turn = onward.refugeTurn({tx, ty});
+                if (turn < bestTurn) {
+                    bestTurn = turn;
+                    best = next;
+                }
+            }
+        }
+    }
+    found = bestTurn != RouteSearch::unreachable;
+    return best;
+}
+
+int SharpIntelligence::turnsToRestOn(GridTile tile) const
+{
+    // Distance to the open interval (tile, tile + 0.5), plus the last step in.
+    auto toZone = [](double position, int low) {
+        if (position <= low) return low - position + tilesPerTurnAtSpeedOne;
+        if (position >= low + 0.5) return position - (low + 0.5) + tilesPerTurnAtSpeedOne;
+        return 0.0;
+    };
+    const double distance = toZone(x, tile.x) + toZone(y, tile.y);
+    return static_cast<int>(distance / (tilesPerTurnAtSpeedOne * speed) + 0.999);
 }
 
 // Towards the resting zone of the next tile, strictly inside its lower left

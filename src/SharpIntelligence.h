@@ -48,7 +48,7 @@ private:
     std::vector<GridTile> otherTouchedTiles(GridTile main) const;
     RouteSearch::Walker walkerFrom(GridTile start, int startTurn) const;
 
-    void markWalkable(View& view) const;
+    void markWalkable(View& view, bool avoidBadPowerUps) const;
     // Goals in order of preference among the tiles it can reach and stay on.
     std::vector<Goal> rankGoals(const View& view, const BurnForecast& fire, const RouteSearch& routes) const;
     int powerUpValue(const View& view, GridTile tile) const;
@@ -59,7 +59,15 @@ private:
     bool escapesOwnBomb(const View& view, const BurnForecast& fire, GridTile spot, int arrivalTurn) const;
     // Some enemy would be left with no refuge by a bomb laid here now.
     bool trapsAnEnemy(const View& view, const BurnForecast& fire, GridTile spot) const;
-    GridTile fleeStep(const BurnForecast& fire, const RouteSearch& routes) const;
+    GridTile fleeStep(const View& view, const BurnForecast& fire, const RouteSearch& routes) const;
+    // The first step towards the refuge it reaches soonest; false when the
+    // search found none.
+    bool nearestRefugeStep(const RouteSearch& routes, GridTile& step) const;
+    // A neighbour tile from which a refuge can still be reached, counting the
+    // part of the step already walked towards it; `found` false when none.
+    GridTile stepUnderWay(const View& view, const BurnForecast& fire, GridTile start, bool& found) const;
+    // Turns of walking until the body rests inside the tile.
+    int turnsToRestOn(GridTile tile) const;
 
     void steerTo(GridTile next, GridTile from);
     bool isRestingOn(GridTile tile) const;

@@ -119,6 +119,28 @@ TEST(BurnForecastTest, AWallBrokenByAnEarlierBlastLetsALaterOneThrough)
     EXPECT_EQ(forecast.at(6, 5).first, 5);
     EXPECT_EQ(forecast.at(4, 5).first, 5) << "the first blast";
     EXPECT_EQ(forecast.at(4, 5).last, 99) << "the second blast, through the broken wall";
+    // Between the two fires the tile is quiet and may be crossed.
+    const BurnWindow& twice = forecast.at(4, 5);
+    EXPECT_FALSE(twice.burnsDuring(45, 59));
+    EXPECT_TRUE(twice.burnsDuring(44, 50));
+    EXPECT_TRUE(twice.burnsDuring(50, 60));
+    EXPECT_TRUE(twice.burnsDuring(0, 200));
+}
+
+TEST(BurnForecastTest, AWindowKeepsItsQuietSpellsUntilThereAreTooManyFires)
+{
+    BurnWindow w;
+    for (int k = 0; k < BurnWindow::maxSpells; k++) w.widen(100 * k, 100 * k + 9);
+    w.widen(10, 30);  // touches the first fire: one longer spell
+    EXPECT_FALSE(w.burnsDuring(31, 99));
+    EXPECT_TRUE(w.burnsDuring(12, 12));
+    // One fire more than it keeps apart: the two closest spells become one.
+    w.widen(350, 359);
+    EXPECT_TRUE(w.burnsDuring(320, 330)) << "the shortest quiet spell is given up";
+    EXPECT_FALSE(w.burnsDuring(110, 199));
+    EXPECT_FALSE(w.burnsDuring(31, 99));
+    EXPECT_EQ(w.first, 0);
+    EXPECT_EQ(w.last, 359);
 }
 
 TEST(RouteSearchTest, AWalkerMustBeOutOfTheArmBeforeTheBlast)
