@@ -268,6 +268,47 @@ TEST_F(SharpTest, NeverWaitsInTheLineOfABomb)
     EXPECT_FALSE(fire.at(static_cast<int>(sharp.Getx() + 0.4), static_cast<int>(sharp.Gety() + 0.5)).burns());
 }
 
+// Fleeing along a corridor on row 13, from (1, 13) to (5, 13), out of the
+// reach of a bomb at its closed end that reaches (4, 13).
+class SharpFleeTest : public SharpTest {
+protected:
+    Arena arena{{
+        "###############", "#B....%%%%%%%%#", "#%#%#%#%#%#%#%#", "#%%%%%%%%%%%%%#", "#%#%#%#%#%#%#%#",
+        "#%%%%%%%%%%%%%#", "#%#%#%#%#%#%#%#", "#%%%%%%%%%%%%%#", "#%#%#%#%#%#%#%#", "#%%%%%%%%%%%%%#",
+        "#%#%#%#%#%#%#%#", "#%%%%%%%%%%%%%#", "#%#%#%#%#%#%#%#", "#%%%%%%%%%%%%%#", "###############",
+    }};
+
+    // Plays until the turn before the blast; true when the sharp combatant's
+    // body is then clear of the bomb's reach.
+    bool escapes(SharpIntelligence& sharp, int fuse)
+    {
+        bombs.push_back(bombWithFuse(1, 13, 4, 1, fuse));
+        std::vector<Character*> players = {&sharp};
+        play(sharp, arena, players, fuse - 1);
+        return sharp.Getx() >= 5;
+    }
+};
+
+TEST_F(SharpFleeTest, KeepsToTheStepUnderWayWhenWholeCrossingsWouldBeTooSlow)
+{
+    // Most of the way into (3, 13) already: counted from the tile under its
+    // middle in whole crossings, the fire would catch it in (4, 13); counted
+    // from where it is, it gets out with a few turns to spare.
+    SharpIntelligence sharp(2, 13, 2);
+    sharp.init(2.45, 13.1);
+    sharp.SetbombCapacity(0);
+    EXPECT_TRUE(escapes(sharp, 56)) << "stopped at " << sharp.Getx();
+}
+
+TEST_F(SharpFleeTest, CrossesABadPowerUpRatherThanBurn)
+{
+    items = {BoardTestAccess::item(3, 13, "speedDown")};
+    SharpIntelligence sharp(2, 13, 2);
+    sharp.SetbombCapacity(0);
+    EXPECT_TRUE(escapes(sharp, 75)) << "stopped at " << sharp.Getx();
+    EXPECT_TRUE(items.empty()) << "the speed-down is taken on the way";
+}
+
 TEST_F(SharpTest, TakesAGoodPowerUpAndStepsRoundABadOne)
 {
     // A corridor along row 13 from (1, 13) to (5, 13), a range-up at its far
