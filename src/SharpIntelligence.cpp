@@ -23,6 +23,9 @@ constexpr int goodPowerUpValue = 30;
 // Places that would need a bomb are checked for a way out in this order; past
 // this many, the ones left count only for what they are worth without it.
 constexpr int escapeChecksPerTurn = 3;
+// Enemies this many tiles beyond its own bomb's reach may still cut its way
+// out with a bomb of theirs.
+constexpr int enemyAnswerReach = 2;
 
 constexpr int dx[4] = {1, -1, 0, 0};
 constexpr int dy[4] = {0, 0, 1, -1};
@@ -245,10 +248,19 @@ bool SharpIntelligence::escapesOwnBomb(const View& view, const BurnForecast& fir
                                        int arrivalTurn) const
 {
     const int layTurn = arrivalTurn + 1;
-    const BurnForecast withMine = fire.withBomb(spot.x, spot.y, bombRange, layTurn + Bomb::fuseTurns);
+    BurnForecast withMine = fire.withBomb(spot.x, spot.y, bombRange, layTurn + Bomb::fuseTurns);
     RouteSearch::Walkable walkable;
     std::copy(&view.walkable[0][0], &view.walkable[0][0] + widthB * heightB, &walkable[0][0]);
     walkable[spot.x][spot.y] = false;
+    // An enemy close by may answer with a bomb of its own where it stands:
+    // the way out must hold against that too.
+    for (const Character* enemy : *view.players) {
+        if (enemy == this || enemy->isDead() || enemy->GetbombPlaced() >= enemy->GetbombCapacity()) continue;
+        const GridTile at = middleTileOf(*enemy);
+        if (at == spot || manhattan(at, spot) > bombRange + enemyAnswerReach) continue;
+        withMine = withMine.withBomb(at.x, at.y, enemy->Getrange(), layTurn + Bomb::fuseTurns);
+        walkable[at.x][at.y] = false;
+    }
     const RouteSearch away(walkable, withMine, walkerFrom(spot, layTurn));
     return away.hasRefuge();
 }
@@ -312,18 +324,24 @@ GridTile SharpIntelligence::fleeStep(const View& view, const BurnForecast& fire,
 bool SharpIntelligence::nearestRefugeStep(const RouteSearch& routes, GridTile& step) const
 {
     if (!routes.hasRefuge()) return false;
-    GridTile best = bodyTile();
+    // Between refuges as near in whole crossings, the first step it is
+    // already closer to: turning back and forth between two would waste the
+    // turns it has.
     int bestTurn = RouteSearch::unreachable;
+    int bestWalk = RouteSearch::unreachable;
     for (int tx = firstInnerTile; tx <= lastInnerTile; tx++) {
         for (int ty = firstInnerTile; ty <= lastInnerTile; ty++) {
             const int turn = routes.refugeTurn({tx, ty});
-            if (turn < bestTurn) {
+            if (turn > bestTurn) continue;
+            const GridTile first = routes.firstStepTo({tx, ty});
+            const int walk = turnsToRestOn(first);
+            if (turn < bestTurn || walk < bestWalk) {
                 bestTurn = turn;
-                best = {tx, ty};
+                bestWalk = walk;
+                step = first;
             }
         }
     }
-    step = routes.firstStepTo(best);
     return true;
 }
 
