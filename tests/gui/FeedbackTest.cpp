@@ -50,7 +50,7 @@ Box tileBox(int x, int y) { return Box{40 * x, 685 - 40 * y, 40, 40}; }
 
 using FeedbackTest = GuiTest;
 
-TEST_F(FeedbackTest, ABombPulsesFromItsDesignedPictureFasterInItsLastSecond)
+TEST_F(FeedbackTest, ABombPulsesFromItsPictureAsLaidFasterInItsLastSecond)
 {
     GUI gui;
     // Turns of fuse left, and the picture shown: a fresh bomb is the bomb as
