@@ -825,7 +825,8 @@ void GUI::displayFeedback(const Board& board)
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, backgroundGrey, backgroundGrey, backgroundGrey, SDL_ALPHA_OPAQUE);
     }
-    if (feedback.isAnnouncingSuddenDeath()) {
+    // A game's result, once there is one, says more than the announcement.
+    if (feedback.isAnnouncingSuddenDeath() && resultShown.empty()) {
         drawPlatedText(titleFont, "Sudden death!", warningRed, windowWidth / 2, arenaTop + arenaSize / 2);
     }
 }

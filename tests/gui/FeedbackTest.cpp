@@ -141,6 +141,10 @@ TEST_F(FeedbackTest, SuddenDeathIsAnnouncedAndTheNextWallMarkedJustBeforeItFalls
     gui.readTurn({Event::suddenDeathBegan()});
     frame = draw(gui, board);
     EXPECT_GT(countIn(frame, Box{100, 125 + 250, 400, 100}, "warning"), 100);
+    // A game's result, should one come meanwhile, takes its place.
+    gui.showResult("Nobody wins");
+    EXPECT_EQ(countIn(draw(gui, board), arena, "warning"), 0);
+    gui.showResult("");
     for (int turn = 1; turn < ArenaFeedback::announcementTurns; turn++) gui.readTurn({});
     EXPECT_GT(countIn(draw(gui, board), arena, "warning"), 100);
     gui.readTurn({});
