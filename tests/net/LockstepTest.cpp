@@ -385,6 +385,42 @@ TEST_F(LockstepTest, TheInputDelayWaitsForEveryRoundTripAndAPeerThatNeverAnswers
     EXPECT_EQ(host.getSetup(), setupOf(1, 2));
 }
 
+TEST_F(LockstepTest, APeerThatSendsNoCommandsIsDroppedAndTheHostPlaysOn)
+{
+    LockstepHost host(0, setupOf(2, 1), 5, hostLog);
+    RawClient raw(host.getPort());
+    ASSERT_TRUE(pumpUntil({&host}, [&] {
+        raw.service();
+        return raw.connected;
+    }));
+    raw.sendMessage(NetMessage::hello());
+    ASSERT_TRUE(pumpUntil({&host}, [&] {
+        raw.service();
+        return playing(host);
+    }));
+    // Connected, answering the network library, but commanding nothing: the
+    // host plays the turns nobody had to command, then waits.
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(Lockstep::silenceLimitMilliseconds / 1000 + 3);
+    const auto dropped = [&] { return hostLog.str().find("dropped") != std::string::npos; };
+    while (!dropped() && Clock::now() < deadline) {
+        raw.service();
+        host.service(1);
+        if (dropped()) break;
+        while (host.isTurnReady()) host.takeTurn(scripted(1, host.getTurnsPlayed() + 1 + host.getInputDelay()));
+    }
+    ASSERT_TRUE(dropped());
+    EXPECT_EQ(host.getTurnsPlayed(), host.getInputDelay());
+    ASSERT_TRUE(pumpUntil({&host}, [&] {
+        raw.service();
+        return raw.disconnected;
+    }));
+    EXPECT_TRUE(raw.saidBye(ByeReason::silent));
+    EXPECT_NE(hostLog.str().find("(seat 2): it sent no command for too long"), std::string::npos) << hostLog.str();
+    Seat alone{&host, {}};
+    ASSERT_TRUE(playTurns({&alone}, 40, board));
+    for (const std::vector<Command>& turn : alone.turns) EXPECT_EQ(turn.at(1), Command());
+}
+
 TEST_F(LockstepTest, AHostThatSkipsATurnIsLeft)
 {
     // A bare ENet host that welcomes and starts the peer properly, then
