@@ -39,8 +39,13 @@ bool isBadPowerUp(const std::string& type)
 // The tile under the middle of a combatant's body (0.4 wide, 0.5 high).
 GridTile middleTileOf(const Character& c)
 {
-    return {static_cast<int>(c.Getx() + 0.2), static_cast<int>(c.Gety() + 0.25)};
+    // The walking rule can carry a combatant stepping off a bomb into a wall,
+    // even one of the ring: the tile is kept on the arena all the same.
+    const int tx = static_cast<int>(c.Getx() + 0.2), ty = static_cast<int>(c.Gety() + 0.25);
+    return {std::min(std::max(tx, 0), widthB - 1), std::min(std::max(ty, 0), heightB - 1)};
 }
+
+bool isOnArena(GridTile t) { return t.x >= 0 && t.x < widthB && t.y >= 0 && t.y < heightB; }
 
 int manhattan(GridTile a, GridTile b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
 
@@ -93,7 +98,7 @@ std::vector<GridTile> SharpIntelligence::otherTouchedTiles(GridTile main) const
     for (int tx = x0; tx <= x0 + 1; tx++) {
         for (int ty = y0; ty <= y0 + 1; ty++) {
             const bool overlaps = tx + 1 > x && x + 0.4 > tx && ty + 1 > y && y + 0.5 > ty;
-            if (overlaps && !(GridTile{tx, ty} == main)) touched.push_back({tx, ty});
+            if (overlaps && isOnArena({tx, ty}) && !(GridTile{tx, ty} == main)) touched.push_back({tx, ty});
         }
     }
     return touched;
@@ -149,6 +154,9 @@ std::vector<SharpIntelligence::Goal> SharpIntelligence::rankGoals(const View& vi
             candidates.push_back({{tile, base + bombValue, bombValue > 0}, base, arrival});
         }
     }
+    // Pushed into the ring of walls by the walking rule, it has no inner tile
+    // to rank: it stays where it is.
+    if (candidates.empty()) return {Goal{start, 0, false}};
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) { return a.goal.score > b.goal.score; });
 
@@ -332,7 +340,7 @@ bool SharpIntelligence::nearestRefugeStep(const RouteSearch& routes, GridTile& s
     for (int tx = firstInnerTile; tx <= lastInnerTile; tx++) {
         for (int ty = firstInnerTile; ty <= lastInnerTile; ty++) {
             const int turn = routes.refugeTurn({tx, ty});
-            if (turn > bestTurn) continue;
+            if (turn == RouteSearch::unreachable || turn > bestTurn) continue;
             const GridTile first = routes.firstStepTo({tx, ty});
             const int walk = turnsToRestOn(first);
             if (turn < bestTurn || walk < bestWalk) {
@@ -352,7 +360,7 @@ GridTile SharpIntelligence::stepUnderWay(const View& view, const BurnForecast& f
     int bestTurn = RouteSearch::unreachable;
     for (int dir = 0; dir < 4; dir++) {
         const GridTile next{start.x + dx[dir], start.y + dy[dir]};
-        if (!view.walkable[next.x][next.y]) continue;
+        if (!isOnArena(next) || !view.walkable[next.x][next.y]) continue;
         const int arrival = turnsToRestOn(next);
         // It must get off the tiles it stands on before they burn, and the
         // tile it walks into must not burn while it comes in.

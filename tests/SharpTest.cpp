@@ -309,6 +309,32 @@ TEST_F(SharpFleeTest, CrossesABadPowerUpRatherThanBurn)
     EXPECT_TRUE(items.empty()) << "the speed-down is taken on the way";
 }
 
+TEST_F(SharpTest, DecidesEvenWhenTheWalkingRuleLeftItInsideTheRing)
+{
+    // Stepping off a bomb is not clamped, so a fast combatant can end a turn
+    // inside a wall of the ring; whatever lies around, it decides without
+    // reading outside the arena (the sanitizers watch this test).
+    const struct {
+        double x, y;
+    } places[] = {{7.35, 14.0}, {14.0, 7.2}, {14.7, 14.2}, {0.1, 7.2}, {7.3, 0.0}};
+    for (const auto& place : places) {
+        Arena arena(openArena);
+        bombs = {bombWithFuse(7, 13, 4, 1, 30), bombWithFuse(13, 7, 4, 1, 10)};
+        arena.grid[7][13] = Tile::bomb;
+        arena.grid[13][7] = Tile::bomb;
+        explosions = {fireWithTurnsLeft(1, 7, 20)};
+        SharpIntelligence sharp(7, 7, 2);
+        sharp.init(place.x, place.y);
+        sharp.Setspeed(5);
+        Player enemy(1, 1, 1);
+        enemy.init(place.x, place.y);
+        std::vector<Character*> players = {&enemy, &sharp};
+        sharp.moveOn(arena.grid, items, explosions, players, bombs);
+        // Nothing on the arena is its to rank from there: it asks for no bomb.
+        EXPECT_FALSE(sharp.isPlantingBomb()) << place.x << ", " << place.y;
+    }
+}
+
 TEST_F(SharpTest, TakesAGoodPowerUpAndStepsRoundABadOne)
 {
     // A corridor along row 13 from (1, 13) to (5, 13), a range-up at its far
