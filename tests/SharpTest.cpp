@@ -316,7 +316,7 @@ TEST_F(SharpTest, DecidesEvenWhenTheWalkingRuleLeftItInsideTheRing)
     // reading outside the arena (the sanitizers watch this test).
     const struct {
         double x, y;
-    } places[] = {{7.35, 14.0}, {14.0, 7.2}, {14.7, 14.2}, {0.1, 7.2}, {7.3, 0.0}};
+    } places[] = {{7.35, 14.0}, {14.0, 7.2}, {14.1, 14.2}, {0.1, 7.2}, {7.3, 0.0}};
     for (const auto& place : places) {
         Arena arena(openArena);
         bombs = {bombWithFuse(7, 13, 4, 1, 30), bombWithFuse(13, 7, 4, 1, 10)};
