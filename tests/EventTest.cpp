@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BoardTestAccess.h"
+#include "SilencedOutput.h"
 #include "Player.h"
 #include "PowerUp.h"
 
@@ -257,19 +258,6 @@ TEST(PowerUpTableTest, EachKindMovesItsFigureUpToItsBoundAndNoFurther)
 }
 
 namespace {
-
-// The computer combatants' trace lines would drown the test log.
-class SilencedOutput {
-public:
-    SilencedOutput() : saved(std::cout.rdbuf(sink.rdbuf())) {}
-    ~SilencedOutput() { std::cout.rdbuf(saved); }
-    SilencedOutput(const SilencedOutput&) = delete;
-    SilencedOutput& operator=(const SilencedOutput&) = delete;
-
-private:
-    std::ostringstream sink;
-    std::streambuf* saved;
-};
 
 // One line per turn: where everyone stands and what lies on the arena.
 std::string fingerprint(const Board& board)

@@ -7,21 +7,9 @@
 #include <sstream>
 
 #include "BoardTestAccess.h"
+#include "SilencedOutput.h"
 
 namespace {
-
-// The computer combatants' trace lines would drown the test log.
-class SilencedOutput {
-public:
-    SilencedOutput() : saved(std::cout.rdbuf(sink.rdbuf())) {}
-    ~SilencedOutput() { std::cout.rdbuf(saved); }
-    SilencedOutput(const SilencedOutput&) = delete;
-    SilencedOutput& operator=(const SilencedOutput&) = delete;
-
-private:
-    std::ostringstream sink;
-    std::streambuf* saved;
-};
 
 bool isRingOrPillar(int x, int y)
 {
