@@ -19,6 +19,15 @@ constexpr int maxCombatants = 4;
 int startX(int index) { return index % 2 == 1 ? 13 : 1; }
 int startY(int index) { return index < 2 ? 13 : 1; }
 
+// The computer combatant of a level at the seat of index, on its start tile.
+std::unique_ptr<Character> computerCombatant(ComputerLevel level, int index)
+{
+    if (level == ComputerLevel::sharp) {
+        return std::make_unique<SharpIntelligence>(startX(index), startY(index), index + 1);
+    }
+    return std::make_unique<Intelligence>(startX(index), startY(index), index + 1);
+}
+
 bool isRingOrPillar(int x, int y)
 {
     return x == 0 || y == 0 || x == widthB - 1 || y == heightB - 1 || (x % 2 == 0 && y % 2 == 0);
@@ -93,12 +102,11 @@ void Board::createCombatants(int nbPlayers, const std::vector<ComputerLevel>& ai
     AINumber = nbAI;
     for (int i = 0; i < playersNumber + AINumber; i++) {
         std::unique_ptr<Character> combatant;
+        personSeats.push_back(i < playersNumber);
         if (i < playersNumber) {
             combatant = std::make_unique<Player>(startX(i), startY(i), i + 1);
-        } else if (aiLevels[static_cast<std::size_t>(i - playersNumber)] == ComputerLevel::sharp) {
-            combatant = std::make_unique<SharpIntelligence>(startX(i), startY(i), i + 1);
         } else {
-            combatant = std::make_unique<Intelligence>(startX(i), startY(i), i + 1);
+            combatant = computerCombatant(aiLevels[static_cast<std::size_t>(i - playersNumber)], i);
         }
         players.push_back(combatant.get());
         roster->push_back(std::move(combatant));
@@ -113,6 +121,7 @@ void Board::generateNewGame()
     events.clear();
     autodestructionProgress = 0;
     cooldownDestruction = destructionCooldown;
+    seatComputers();
 
     for (int x = 0; x < widthB; x++) {
         for (int y = 0; y < heightB; y++) {
@@ -139,6 +148,38 @@ void Board::generateNewGame()
         players[i]->init(startX(i), startY(i));
     }
     timer = gameTurns;
+}
+
+bool Board::handSeatToComputer(int playerId, ComputerLevel level)
+{
+    if (!isSteeredByPerson(playerId)) return false;
+    for (const auto& seat : handedOver) {
+        if (seat.first == playerId) return false;
+    }
+    handedOver.emplace_back(playerId, level);
+    return true;
+}
+
+bool Board::isSteeredByPerson(int playerId) const
+{
+    return playerId >= 1 && playerId <= static_cast<int>(personSeats.size()) &&
+           personSeats[static_cast<std::size_t>(playerId - 1)];
+}
+
+// Between two games: no turn is under way and nothing is drawn from rand(),
+// so the match goes on as every machine and the replay play it. The person's
+// combatant stays in the roster, where an earlier copy of the board still
+// points.
+void Board::seatComputers()
+{
+    for (const auto& [playerId, level] : handedOver) {
+        const int index = playerId - 1;
+        std::unique_ptr<Character> computer = computerCombatant(level, index);
+        players[static_cast<std::size_t>(index)] = computer.get();
+        roster->push_back(std::move(computer));
+        personSeats[static_cast<std::size_t>(index)] = false;
+    }
+    handedOver.clear();
 }
 
 void Board::oneTurn()

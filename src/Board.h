@@ -4,6 +4,7 @@
 #define FUSEFIGHT_BOARD_H
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Arena.h"
@@ -40,8 +41,17 @@ public:
     Board& operator=(const Board&) = default;
     virtual ~Board() = default;
 
-    // A fresh arena, every combatant revived on its start tile.
+    // A fresh arena, every combatant revived on its start tile; a seat handed
+    // to the computer since the last one is a computer combatant from now on.
     void generateNewGame();
+    // The person at seat playerId has left: their combatant plays on as they
+    // left it until this game ends, and a computer combatant of the level
+    // given takes the seat, with its start tile, colour and score, when the
+    // next game is laid out. False, changing nothing, when the seat is no
+    // person's or is already handed over.
+    bool handSeatToComputer(int playerId, ComputerLevel level);
+    // A person steers the combatant at seat playerId in this game.
+    bool isSteeredByPerson(int playerId) const;
     // Advances the world by one turn: combatants, fire, fuses, clock.
     void oneTurn();
     // 0 while two or more live, the survivor's playerId, or -1 when none lives.
@@ -70,6 +80,7 @@ private:
     friend class BoardTestAccess;
 
     void createCombatants(int nbPlayers, const std::vector<ComputerLevel>& aiLevels);
+    void seatComputers();
     void checkPlayers();
     void plantRequestedBomb(Character& player);
     void pickUpItems(Character& player);
@@ -93,8 +104,14 @@ private:
     int cooldownDestruction = destructionCooldown;
     unsigned int seed = 0;
     std::vector<Event> events;
+    // Per seat, from index 0: steered by a person in this game, and handed
+    // to a computer combatant of the level kept from the next game on.
+    std::vector<bool> personSeats;
+    std::vector<std::pair<int, ComputerLevel>> handedOver;
 
-    // Owns the combatants behind `players`; shared by every copy of the board.
+    // Owns the combatants behind `players`, and those a computer combatant
+    // replaced, which a copy of the board may still show; shared by every
+    // copy of the board.
     std::shared_ptr<std::vector<std::unique_ptr<Character>>> roster;
 };
 

@@ -37,6 +37,7 @@ void handOverCommands(const std::vector<Command>& commands, Board& board)
 {
     const int humans = board.getNumberOfPlayers();
     for (int k = 0; k < humans && k < static_cast<int>(commands.size()); k++) {
-        commands[k].applyTo(*board.getPlayers().at(k));
+        // A seat handed to the computer decides for itself.
+        if (board.isSteeredByPerson(k + 1)) commands[k].applyTo(*board.getPlayers().at(k));
     }
 }

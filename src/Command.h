@@ -29,7 +29,8 @@ struct Command {
 };
 
 // Hands command k to the k-th keyboard-steered combatant, stopping at the
-// last one the board has; commands beyond it are ignored.
+// last one the board has; commands beyond it are ignored, and so is the
+// command of a seat a computer combatant has taken over.
 void handOverCommands(const std::vector<Command>& commands, Board& board);
 
 #endif

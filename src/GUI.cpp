@@ -328,6 +328,7 @@ void GUI::drawBoard(const Board& board)
     displayExplosions(board.getExplosions());
     displayFeedback(board);
     people = board.getNumberOfPlayers();
+    for (int i = 0; i < iconCount; i++) personColumns[i] = board.isSteeredByPerson(i + 1);
     displayFastForward();
     if (!resultShown.empty()) {
         drawPlatedText(titleFont, resultShown, colorText, windowWidth / 2, arenaTop + arenaSize / 2);
@@ -783,7 +784,7 @@ void GUI::displayScores(int timer)
                 feedback.hasFallen(static_cast<int>(i) + 1) && greyIcons[i] ? greyIcons[i].get() : playersIcon[i];
             SDL_RenderCopy(renderer, icon, nullptr, &dstrect);
         }
-        if (i < iconCount && static_cast<int>(i) < people) displayOwnColumn(i, column);
+        if (i < iconCount && personColumns[i]) displayOwnColumn(i, column);
     }
 }
 

@@ -248,8 +248,10 @@ private:
     // Drawn texts of the arena: the announcement of sudden death and the like.
     std::map<std::string, TexturePtr> arenaTexts;
     ArenaFeedback feedback;
-    // How many people play, whose columns the panel marks as their own.
+    // How many people the match began with, and the columns the panel marks
+    // as a person's own: a seat handed to the computer loses its mark.
     int people = 0;
+    bool personColumns[4] = {};
     // The run directory first, then the installed data folder.
     AssetFiles assetFiles = AssetFiles::standardFolders();
 };

@@ -61,6 +61,11 @@ std::vector<Command> Lockstep::takeTurn(const Command& local)
     std::vector<Command> commands = std::move(heldTurns.front());
     heldTurns.pop_front();
     turnsPlayed++;
+    leftWithTurn.clear();
+    while (!seatsLeaving.empty() && seatsLeaving.front().first == turnsPlayed) {
+        leftWithTurn.push_back(seatsLeaving.front().second);
+        seatsLeaving.pop_front();
+    }
     sendLocalCommand(static_cast<std::uint32_t>(turnsPlayed + inputDelay), local);
     flush();
     return commands;
@@ -74,6 +79,8 @@ void Lockstep::turnPlayed(const Board& board)
 }
 
 long long Lockstep::getTurnsPlayed() const { return turnsPlayed; }
+
+const std::vector<int>& Lockstep::getSeatsLeftWithTurn() const { return leftWithTurn; }
 
 int Lockstep::getRoundTripMilliseconds() const
 {
@@ -155,9 +162,34 @@ void Lockstep::holdTurn(std::vector<Command> commands)
 
 long long Lockstep::getTurnsHeld() const { return turnsHeld; }
 
+std::uint32_t Lockstep::markSeatLeft(int leaving)
+{
+    seatsLeaving.emplace_back(turnsHeld + 1, leaving);
+    seatsLeft |= 1u << (leaving - 1);
+    return static_cast<std::uint32_t>(turnsHeld + 1);
+}
+
+std::string Lockstep::seatLeftNotice(int leaving)
+{
+    return "seat " + std::to_string(leaving) +
+           " left: its combatant stands still for the rest of this game, and a computer combatant plays the seat "
+           "from the next";
+}
+
+bool Lockstep::hasLeft(int leaving) const { return (seatsLeft & (1u << (leaving - 1))) != 0; }
+
 _ENetHost* Lockstep::netHost() const { return host; }
 
 std::uint64_t boardDigestNumber(const Board& board)
 {
     return std::strtoull(boardDigest(board).c_str(), nullptr, 16);
+}
+
+void handLeftSeatsOver(const Lockstep& session, Board& board, MatchRecorder& recorder)
+{
+    for (int leaving : session.getSeatsLeftWithTurn()) {
+        if (board.handSeatToComputer(leaving, session.getSetup().computerLevel())) {
+            recorder.recordHandOver(leaving, session.getSetup().level);
+        }
+    }
 }

@@ -10,10 +10,12 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Board.h"
 #include "Command.h"
+#include "MatchRecorder.h"
 #include "MatchSetup.h"
 #include "NetMessage.h"
 
@@ -68,6 +70,10 @@ public:
     // The next turn's commands, one per human seat, in seat order. local is
     // this seat's command, sent now for the turn the input delay ahead.
     std::vector<Command> takeTurn(const Command& local);
+    // The seats whose people left with the turn last taken: their commands
+    // stand still from that turn on, and every machine hands them to
+    // computer combatants after it, from the next game laid out.
+    const std::vector<int>& getSeatsLeftWithTurn() const;
     // The board the turn just taken left: every second the boards of all
     // machines are compared.
     void turnPlayed(const Board& board);
@@ -107,6 +113,12 @@ protected:
     void notice(const std::string& text);
     // A turn whose commands are all here, in order.
     void holdTurn(std::vector<Command> commands);
+    // The person at seat has left, with the next turn to be held; returns
+    // that turn. False from hasLeft until then.
+    std::uint32_t markSeatLeft(int seat);
+    bool hasLeft(int seat) const;
+    // What the people still playing are told when seat leaves mid-match.
+    static std::string seatLeftNotice(int seat);
     long long getTurnsHeld() const;
     _ENetHost* netHost() const;
 
@@ -122,6 +134,10 @@ private:
     std::string endMessage;
     long long outOfSyncTurn = 0;
     std::deque<std::vector<Command>> heldTurns;
+    // Seats left, with the turn they left with, in the order of the turns.
+    std::deque<std::pair<long long, int>> seatsLeaving;
+    std::vector<int> leftWithTurn;
+    unsigned int seatsLeft = 0;
     long long turnsHeld = 0;
     long long turnsPlayed = 0;
     unsigned long long bytesSent = 0;
@@ -131,5 +147,10 @@ private:
 
 // The board digest as the number the peers exchange.
 std::uint64_t boardDigestNumber(const Board& board);
+
+// Once a turn taken from session is played on board and recorded: the seats
+// whose people left with it go to computer combatants of the match's level,
+// on the board from its next game and in the recording.
+void handLeftSeatsOver(const Lockstep& session, Board& board, MatchRecorder& recorder);
 
 #endif

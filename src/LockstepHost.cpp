@@ -345,7 +345,9 @@ void LockstepHost::drop(Guest& guest, ByeReason reason, const std::string& why)
 }
 
 // The seat of a peer that is gone: free again while waiting; once playing,
-// its combatant stands still from the next turn relayed to the end.
+// its combatant stands still from the next turn relayed, and the seat is a
+// computer combatant's from the next game on. The seat's leaving travels
+// with the turns, so every machine hands it over after the same turn.
 void LockstepHost::forget(_ENetPeer* peer)
 {
     const auto it = guests.find(peer);
@@ -359,8 +361,8 @@ void LockstepHost::forget(_ENetPeer* peer)
         notice("seat " + std::to_string(gone) + " left");
     } else if (state == LockstepState::playing) {
         absent[gone - 1] = true;
-        broadcast(NetMessage::seatLeft(gone));
-        notice("seat " + std::to_string(gone) + " left: its combatant stands still");
+        broadcast(NetMessage::seatLeft(gone, markSeatLeft(gone)));
+        notice(seatLeftNotice(gone));
         relayCompleteTurns();
     }
     flush();

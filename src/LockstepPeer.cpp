@@ -68,9 +68,7 @@ void LockstepPeer::handleMessage(_ENetPeer* peer, const NetMessage& message)
         return startMatch(message);
     case NetMessageKind::turn: return takeTurnMessage(message);
     case NetMessageKind::seatLeft:
-        if (state != LockstepState::playing || message.seat == seat) return fault("a seat leaving out of turn");
-        notice("seat " + std::to_string(message.seat) + " left: its combatant stands still");
-        return;
+        return takeSeatLeft(message);
     case NetMessageKind::outOfSync:
         log << "fusefight: the host found the boards differ at turn " << message.turnNumber << "\n";
         endOutOfSync(message.turnNumber);
@@ -146,6 +144,18 @@ void LockstepPeer::takeTurnMessage(const NetMessage& message)
     if (message.turnNumber > getTurnsPlayed() + getInputDelay()) return fault("a turn this seat has not commanded");
     if (static_cast<int>(message.commands.size()) != getSetup().humans) return fault("a turn for another match");
     holdTurn(message.commands);
+}
+
+// A seat leaves with the next turn the host relays, once: the host sends it
+// between the turns, in their order.
+void LockstepPeer::takeSeatLeft(const NetMessage& message)
+{
+    if (state != LockstepState::playing || message.seat == seat || message.seat > getSetup().humans ||
+        hasLeft(message.seat) || message.turnNumber != getTurnsHeld() + 1) {
+        return fault("a seat leaving out of turn");
+    }
+    markSeatLeft(message.seat);
+    notice(seatLeftNotice(message.seat));
 }
 
 void LockstepPeer::fault(const std::string& why)

@@ -35,6 +35,7 @@ private:
     void sayGoodbye() override;
 
     void takeTurnMessage(const NetMessage& message);
+    void takeSeatLeft(const NetMessage& message);
     void startMatch(const NetMessage& message);
     void fault(const std::string& why);
 

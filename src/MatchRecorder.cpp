@@ -74,6 +74,8 @@ void MatchRecorder::recordGameOver(int survivor)
     replay.setFinalScores(scores.get());
 }
 
+void MatchRecorder::recordHandOver(int seat, const std::string& level) { replay.addHandOver(seat, level); }
+
 std::string MatchRecorder::save(const std::string& path) const
 {
     const std::string text = replay.toText();

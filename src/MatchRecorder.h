@@ -25,6 +25,11 @@ public:
     // The game ended: survivor is what Board::endGame() said. Its five
     // points, if any, go to the check line's scores.
     void recordGameOver(int survivor);
+    // The person at seat left after the last turn recorded: a computer
+    // combatant of level takes the seat from the next game. Recorded before
+    // the game over of the same turn, as the board hands it over before that
+    // game makes way for the next.
+    void recordHandOver(int seat, const std::string& level);
 
     // Writes the replay so far to path: the whole text goes to a file beside
     // it first, flushed to the disk, and is then renamed over path in one

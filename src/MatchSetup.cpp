@@ -76,9 +76,14 @@ const std::vector<std::string>& MatchSetup::computerLevels()
 
 std::vector<ComputerLevel> MatchSetup::aiLevels() const
 {
+    return std::vector<ComputerLevel>(static_cast<std::size_t>(ais < 0 ? 0 : ais), computerLevel());
+}
+
+ComputerLevel MatchSetup::computerLevel() const
+{
     ComputerLevel chosen = ComputerLevel::classic;
     findComputerLevel(level, chosen);
-    return std::vector<ComputerLevel>(static_cast<std::size_t>(ais < 0 ? 0 : ais), chosen);
+    return chosen;
 }
 
 bool MatchSetup::isComputerLevel(const std::string& name)

@@ -37,6 +37,9 @@ struct MatchSetup {
     static bool isComputerLevel(const std::string& name);
     // Every computer combatant of the match at the chosen level.
     std::vector<ComputerLevel> aiLevels() const;
+    // The chosen level: the computer combatants', and that of a computer
+    // combatant taking the seat of a person who left.
+    ComputerLevel computerLevel() const;
 
     bool operator==(const MatchSetup& other) const;
     bool operator!=(const MatchSetup& other) const;

@@ -136,6 +136,7 @@ void NetMatchLoop::playTurn(const Command& local)
     handOverCommands(commands, *arena);
     arena->oneTurn();
     recorder->recordTurn(commands, *arena);
+    handLeftSeatsOver(session, *arena, *recorder);
     gui.readTurn(arena->getEvents());
     session.turnPlayed(*arena);
     if (sound != nullptr) {

@@ -130,7 +130,10 @@ std::string readFields(ByteReader& in, NetMessage& m)
         return "";
     case NetMessageKind::seatLeft:
         m.seat = in.u8();
-        if (!isSeat(m.seat)) return "seat out of range";
+        m.turnNumber = in.u32();
+        // The host's own seat never leaves: the match ends with it.
+        if (!isSeat(m.seat) || m.seat == 1) return "seat out of range";
+        if (!isTurn(m.turnNumber)) return "turn out of range";
         return "";
     case NetMessageKind::outOfSync:
         m.turnNumber = in.u32();
@@ -215,11 +218,12 @@ NetMessage NetMessage::digest(std::uint32_t turn, std::uint64_t boardDigest)
     return m;
 }
 
-NetMessage NetMessage::seatLeft(int seat)
+NetMessage NetMessage::seatLeft(int seat, std::uint32_t turn)
 {
     NetMessage m;
     m.kind = NetMessageKind::seatLeft;
     m.seat = seat;
+    m.turnNumber = turn;
     return m;
 }
 
@@ -299,7 +303,10 @@ std::vector<std::uint8_t> encodeNetMessage(const NetMessage& m)
         out.u32(m.turnNumber);
         out.u64(m.boardDigest);
         break;
-    case NetMessageKind::seatLeft: out.u8(static_cast<unsigned int>(m.seat)); break;
+    case NetMessageKind::seatLeft:
+        out.u8(static_cast<unsigned int>(m.seat));
+        out.u32(m.turnNumber);
+        break;
     case NetMessageKind::outOfSync: out.u32(m.turnNumber); break;
     case NetMessageKind::bye: out.u8(static_cast<unsigned int>(m.reason)); break;
     case NetMessageKind::ping:

@@ -26,7 +26,9 @@ enum class NetMessageKind : std::uint8_t {
     turn,
     // Peer to host: the digest of the board a turn left.
     digest,
-    // Host to every peer: a seat's peer is gone, its combatant stands still.
+    // Host to every peer: a seat's peer is gone. Its combatant stands still
+    // from the turn named, the first relayed without it, and a computer
+    // combatant takes the seat from the first game laid out after that turn.
     seatLeft,
     // Host to every peer: the boards differ, the match stops.
     outOfSync,
@@ -58,7 +60,7 @@ struct NetMessage {
     // "FFNT": the first four bytes of every hello.
     static constexpr std::uint32_t magic = 0x46464e54;
     // Raised whenever a message changes in any way.
-    static constexpr std::uint16_t protocolVersion = 1;
+    static constexpr std::uint16_t protocolVersion = 2;
     // The largest encoded message: a turn of four seats.
     static constexpr std::size_t maxBytes = 16;
     static constexpr int maxSeats = 4;
@@ -69,14 +71,14 @@ struct NetMessage {
 
     NetMessageKind kind = NetMessageKind::bye;
     std::uint16_t version = protocolVersion;  // hello
-    int seat = 0;                             // welcome, start, command, seatLeft: 1..4
+    int seat = 0;                             // welcome, start, command: 1..4; seatLeft: 2..4
     int humans = 0;                           // welcome, start: 1..4
     int ais = 0;                              // start: humans + ais is 2..4
     int level = 0;                            // start: index in computerLevels()
     int inputDelay = 0;                       // start: 1..maxInputDelay
     std::uint32_t seed = 0;                   // start
     unsigned int takenSeats = 0;              // seats: bit k for seat k + 1
-    std::uint32_t turnNumber = 0;             // command, turn, digest, outOfSync: 1..maxTurn
+    std::uint32_t turnNumber = 0;             // command, turn, digest, seatLeft, outOfSync: 1..maxTurn
     std::vector<Command> commands;            // command: one; turn: 1..4, one per seat
     std::uint64_t boardDigest = 0;            // digest
     ByeReason reason = ByeReason::quit;       // bye
@@ -89,7 +91,7 @@ struct NetMessage {
     static NetMessage command(std::uint32_t turn, int seat, const Command& command);
     static NetMessage turn(std::uint32_t turn, const std::vector<Command>& commands);
     static NetMessage digest(std::uint32_t turn, std::uint64_t boardDigest);
-    static NetMessage seatLeft(int seat);
+    static NetMessage seatLeft(int seat, std::uint32_t turn);
     static NetMessage outOfSync(std::uint32_t turn);
     static NetMessage bye(ByeReason reason);
     static NetMessage ping(std::uint32_t stamp);

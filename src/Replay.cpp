@@ -34,6 +34,12 @@ std::string gameOverLine(const GameOver& game)
            (game.survivor > 0 ? std::to_string(game.survivor) : std::string("none")) + "\n";
 }
 
+std::string handOverLine(const HandOver& handOver)
+{
+    return "handover " + std::to_string(handOver.turn) + " seat " + std::to_string(handOver.seat) + " level " +
+           handOver.level + "\n";
+}
+
 }  // namespace
 
 Replay::Replay(unsigned int matchSeed, int humanSeats, std::vector<std::string> levels)
@@ -47,8 +53,10 @@ void Replay::addTurn(const std::vector<Command>& commands)
     for (std::size_t k = 0; k < seats.size() && k < commands.size(); k++) {
         seats[k] = Command{sign(commands[k].x), sign(commands[k].y), commands[k].bomb};
     }
-    const bool gameEndedHere = !gamesOver.empty() && gamesOver.back().turn == turns;
-    if (!runTurns.empty() && !gameEndedHere &&
+    // Game and hand-over lines stand between runs.
+    const bool lineHere = (!gamesOver.empty() && gamesOver.back().turn == turns) ||
+                          (!handOvers.empty() && handOvers.back().turn == turns);
+    if (!runTurns.empty() && !lineHere &&
         std::equal(seats.begin(), seats.end(), runCommands.end() - humans)) {
         runTurns.back()++;
         turns++;
@@ -65,6 +73,8 @@ void Replay::addRun(int runLength, const std::vector<Command>& commands)
 }
 
 void Replay::addGameOver(int survivor) { gamesOver.push_back({turns, survivor}); }
+
+void Replay::addHandOver(int seat, const std::string& level) { handOvers.push_back({turns, seat, level}); }
 
 void Replay::setFinalScores(const std::vector<int>& scores) { finalScores = scores; }
 
@@ -85,12 +95,14 @@ std::vector<Command> Replay::getRunCommands(int run) const
 }
 
 const std::vector<GameOver>& Replay::getGamesOver() const { return gamesOver; }
+const std::vector<HandOver>& Replay::getHandOvers() const { return handOvers; }
+int Replay::getFormatVersion() const { return handOvers.empty() ? firstFormatVersion : formatVersion; }
 const std::vector<int>& Replay::getFinalScores() const { return finalScores; }
 const std::string& Replay::getFinalBoard() const { return finalBoard; }
 
 std::string Replay::toText() const
 {
-    std::string text = std::string(formatName) + " " + std::to_string(formatVersion) + "\n";
+    std::string text = std::string(formatName) + " " + std::to_string(getFormatVersion()) + "\n";
     text += "seed " + std::to_string(seed) + "\n";
     text += "humans " + std::to_string(humans) + "\n";
     text += "computers";
@@ -98,8 +110,14 @@ std::string Replay::toText() const
     text += "\n";
 
     std::size_t game = 0;
+    std::size_t handOver = 0;
     long long played = 0;
     for (int run = 0; run <= getRunCount(); run++) {
+        // A seat handed over with the turn that ended a game is a computer
+        // combatant's in the very next one.
+        while (handOver < handOvers.size() && handOvers[handOver].turn == played) {
+            text += handOverLine(handOvers[handOver++]);
+        }
         while (game < gamesOver.size() && gamesOver[game].turn == played) text += gameOverLine(gamesOver[game++]);
         if (run == getRunCount()) break;
         text += std::to_string(runTurns[run]);

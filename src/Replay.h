@@ -19,11 +19,25 @@ struct GameOver {
     int survivor = 0;
 };
 
+// A person left the match: after the given turn (counted from 1), their seat
+// is handed to a computer combatant, which takes it when the next game is
+// laid out.
+struct HandOver {
+    long long turn = 0;
+    // The seat's playerId, one of the people's.
+    int seat = 0;
+    // The computer combatant's level, by its name.
+    std::string level;
+};
+
 class Replay {
 public:
     // The first line of every replay: the name, a space, the version.
     static constexpr const char* formatName = "fusefight-replay";
-    static constexpr int formatVersion = 1;
+    // The version of a replay with a seat handed to the computer; one without
+    // is written as version 1, which every build since the first reads.
+    static constexpr int formatVersion = 2;
+    static constexpr int firstFormatVersion = 1;
     // Over 200 days of play at 50 turns a second.
     static constexpr long long maxTurns = 1000000000;
     // A ten-minute match takes a few kilobytes; this is hours of busy play
@@ -43,6 +57,9 @@ public:
     void addRun(int turns, const std::vector<Command>& commands);
     // The game ended with the last turn added.
     void addGameOver(int survivor);
+    // The seat was handed to a computer combatant of level after the last
+    // turn added. Comes before the game over of the same turn, if any.
+    void addHandOver(int seat, const std::string& level);
     // The match's scores after the last turn, for the check line.
     void setFinalScores(const std::vector<int>& scores);
     // boardDigest() of the board as the last turn left it, for the check line.
@@ -57,6 +74,10 @@ public:
     int getRunTurns(int run) const;
     std::vector<Command> getRunCommands(int run) const;
     const std::vector<GameOver>& getGamesOver() const;
+    const std::vector<HandOver>& getHandOvers() const;
+    // The version the file is written in: the first one unless it holds
+    // something only the later one can say.
+    int getFormatVersion() const;
     const std::vector<int>& getFinalScores() const;
     const std::string& getFinalBoard() const;
 
@@ -73,6 +94,7 @@ private:
     std::vector<Command> runCommands;  // humans per run, run after run
     long long turns = 0;
     std::vector<GameOver> gamesOver;
+    std::vector<HandOver> handOvers;
     std::vector<int> finalScores;
     std::string finalBoard;
 };

@@ -56,6 +56,7 @@ void ReplayPlayer::playTurn()
     turnsPlayed++;
     gameTurns++;
     if (board.getTimer() == 0) gameInSuddenDeath = true;
+    handSeatsOver();
     const bool last = turnsPlayed == replay.getTurns();
     // Taken before a game this turn ended makes way for a new arena.
     const std::string lastBoard = last ? boardDigest(board) : std::string();
@@ -74,6 +75,18 @@ const std::vector<int>& ReplayPlayer::getScores() const { return scores.get(); }
 long long ReplayPlayer::getTurnsPlayed() const { return turnsPlayed; }
 const std::vector<ReplayedGame>& ReplayPlayer::getGames() const { return games; }
 long long ReplayPlayer::getTurnsInGame() const { return gameTurns; }
+
+// As the match loop does when people leave: after the turn, before the game
+// it may have ended makes way for the next.
+void ReplayPlayer::handSeatsOver()
+{
+    const std::vector<HandOver>& handOvers = replay.getHandOvers();
+    for (; nextHandOver < handOvers.size() && handOvers[nextHandOver].turn == turnsPlayed; nextHandOver++) {
+        ComputerLevel level = ComputerLevel::classic;
+        findComputerLevel(handOvers[nextHandOver].level, level);
+        board.handSeatToComputer(handOvers[nextHandOver].seat, level);
+    }
+}
 
 // The recording knows the turn each game ended on and who survived it: the
 // first turn where the board disagrees is where the two matches part.

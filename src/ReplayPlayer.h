@@ -25,8 +25,8 @@ public:
     // Builds the recorded match's board from its seed and seats.
     explicit ReplayPlayer(Replay replay);
 
-    // One pass of the match loop: the recorded commands handed over and one
-    // turn of the rules; when that turn ends a game, the game is checked
+    // One pass of the match loop: the recorded commands handed over, one
+    // turn of the rules and the seats handed to the computer after it; when that turn ends a game, the game is checked
     // against the recording, scored, and a new arena laid at once, so the
     // board never shows a game that is over. After the last turn the scores
     // and the board are checked against the check line. Does nothing once
@@ -52,6 +52,7 @@ public:
     long long getTurnsInGame() const;
 
 private:
+    void handSeatsOver();
     void closeGame(int survivor);
     void checkGameEnd();
     void checkTheEnd(const std::string& lastBoard);
@@ -65,6 +66,7 @@ private:
     int turnsLeftInRun = 0;
     std::vector<Command> runCommands;
     std::size_t nextGameOver = 0;
+    std::size_t nextHandOver = 0;
     long long gameTurns = 0;
     bool gameInSuddenDeath = false;
     std::vector<ReplayedGame> games;

@@ -72,7 +72,7 @@ std::string firstBadCharacter(const std::string& line)
 
 std::string expectedFirstLine()
 {
-    return std::string(Replay::formatName) + " " + std::to_string(Replay::formatVersion);
+    return std::string(Replay::formatName) + " " + std::to_string(Replay::firstFormatVersion);
 }
 
 std::string joined(const std::vector<int>& numbers)
@@ -184,21 +184,23 @@ std::string ReplayReader::readLine(const std::string& line)
     default: break;
     }
     if (words[0] == "game") return readGameLine(words);
+    if (words[0] == "handover") return readHandOverLine(words);
     if (words[0] == "check") return readCheckLine(words);
     if (words[0][0] >= '0' && words[0][0] <= '9') return readRunLine(words);
-    return "expected a run of turns, a game line or the check line, found " + quoted(words[0]);
+    return "expected a run of turns, a game line, a hand-over line or the check line, found " + quoted(words[0]);
 }
 
-std::string ReplayReader::readFormatLine(const std::vector<std::string>& words) const
+std::string ReplayReader::readFormatLine(const std::vector<std::string>& words)
 {
     long long version = 0;
     if (words.size() != 2 || !readNumber(words[1], 0, std::numeric_limits<int>::max(), version)) {
         return "not a replay: the first line should be '" + expectedFirstLine() + "'";
     }
-    if (version != Replay::formatVersion) {
-        return "replay format version " + std::to_string(version) + ", this build reads version " +
-               std::to_string(Replay::formatVersion) + " only";
+    if (version < Replay::firstFormatVersion || version > Replay::formatVersion) {
+        return "replay format version " + std::to_string(version) + ", this build reads versions " +
+               std::to_string(Replay::firstFormatVersion) + " and " + std::to_string(Replay::formatVersion) + " only";
     }
+    formatVersion = static_cast<int>(version);
     return {};
 }
 
@@ -287,6 +289,39 @@ std::string ReplayReader::readGameLine(const std::vector<std::string>& words)
         return "a second game over at turn " + std::to_string(turn) + " with no turn played between";
     }
     replay.addGameOver(nobody ? -1 : static_cast<int>(winner));
+    return {};
+}
+
+std::string ReplayReader::readHandOverLine(const std::vector<std::string>& words)
+{
+    if (formatVersion < 2) return "a hand-over line needs replay format version 2, this file is version 1";
+    if (words.size() != 6 || words[2] != "seat" || words[4] != "level") {
+        return "a hand-over line reads 'handover TURN seat ID level LEVEL'";
+    }
+    long long turn = 0;
+    long long seat = 0;
+    if (!readNumber(words[1], 1, Replay::maxTurns, turn)) {
+        return "the hand-over's turn should be " + numberRange(1, Replay::maxTurns);
+    }
+    if (turn != replay.getTurns()) {
+        return "hand-over after turn " + std::to_string(turn) + ", but the runs before it end at turn " +
+               std::to_string(replay.getTurns());
+    }
+    const std::vector<GameOver>& games = replay.getGamesOver();
+    if (!games.empty() && games.back().turn == turn) {
+        return "the hand-over after turn " + std::to_string(turn) + " should come before that turn's game line";
+    }
+    if (humans == 0 || !readNumber(words[3], 1, humans, seat)) {
+        return humans == 0 ? std::string("a hand-over in a match without people")
+                           : "the seat handed over should be a person's, " + numberRange(1, humans);
+    }
+    for (const HandOver& earlier : replay.getHandOvers()) {
+        if (earlier.seat == seat) return "seat " + std::to_string(seat) + " is handed over a second time";
+    }
+    if (!MatchSetup::isComputerLevel(words[5])) {
+        return "unknown computer level " + quoted(words[5]) + " (this build knows " + knownLevels() + ")";
+    }
+    replay.addHandOver(static_cast<int>(seat), words[5]);
     return {};
 }
 

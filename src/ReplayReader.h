@@ -31,16 +31,18 @@ private:
     ReplayReading refuse(const std::string& what) const;
     std::string readText(const std::string& text);
     std::string readLine(const std::string& line);
-    std::string readFormatLine(const std::vector<std::string>& words) const;
+    std::string readFormatLine(const std::vector<std::string>& words);
     std::string readSeedLine(const std::vector<std::string>& words);
     std::string readHumansLine(const std::vector<std::string>& words);
     std::string readComputersLine(const std::vector<std::string>& words);
     std::string readRunLine(const std::vector<std::string>& words);
     std::string readGameLine(const std::vector<std::string>& words);
+    std::string readHandOverLine(const std::vector<std::string>& words);
     std::string readCheckLine(const std::vector<std::string>& words);
 
     std::string name;
     long long lineNumber = 0;
+    int formatVersion = 0;
     unsigned int seed = 0;
     int humans = 0;
     Replay replay;

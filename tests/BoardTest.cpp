@@ -1,5 +1,6 @@
 // BoardTest.cpp -- the combatants of a match, arena generation, the end of a
-// game, planting, pick-up and copies of the board.
+// game, planting, pick-up, copies of the board and seats handed to the
+// computer.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +8,9 @@
 #include "BoardTestAccess.h"
 #include "Intelligence.h"
 #include "Player.h"
+#include "Replay.h"
+#include "SharpIntelligence.h"
+#include "SilencedOutput.h"
 
 using A = BoardTestAccess;
 
@@ -350,4 +354,106 @@ TEST(BoardCopyTest, CopyKeepsItsOwnStateAndSharesCombatants)
     live->oneTurn();
     EXPECT_EQ(live->getBombs().size(), 1u);
     EXPECT_GT(first.Getx(), 4.0);
+}
+
+// ---------------------------------------------------------------- seats handed to the computer
+
+namespace {
+
+// Seat 1 walks in a square and lays a bomb now and then; seat 2, while a
+// person has it, wanders the other way.
+std::vector<Command> squareWalk(long long turn)
+{
+    const int leg = static_cast<int>(turn / 30 % 4);
+    const int xs[4] = {1, 0, -1, 0};
+    const int ys[4] = {0, 1, 0, -1};
+    const bool bomb = turn % 45 == 0;
+    return {Command{xs[leg], ys[leg], bomb}, Command{-xs[leg], ys[(leg + 1) % 4], !bomb}};
+}
+
+struct PlayedTurns {
+    std::vector<std::string> digests;
+    int bombsOfSeat2 = 0;
+    long long firstGameEnd = 0;
+};
+
+// Plays a board built from seed as the match loop does, handing seat 2 to a
+// classic computer combatant after turn handOverAfter (never when 0), and
+// keeps the digest of every board a turn left.
+PlayedTurns playBoard(Board& board, long long turns, long long handOverAfter)
+{
+    SilencedOutput quiet;
+    PlayedTurns played;
+    for (long long turn = 1; turn <= turns; turn++) {
+        handOverCommands(squareWalk(turn), board);
+        board.oneTurn();
+        for (const Event& e : board.getEvents()) {
+            played.bombsOfSeat2 += e.Getkind() == Event::Kind::bombLaid && e.GetplayerId() == 2;
+        }
+        played.digests.push_back(boardDigest(board));
+        if (turn == handOverAfter) {
+            EXPECT_TRUE(board.handSeatToComputer(2, ComputerLevel::classic));
+        }
+        if (board.endGame() != 0) {
+            if (played.firstGameEnd == 0) played.firstGameEnd = turn;
+            board.generateNewGame();
+        }
+    }
+    return played;
+}
+
+}  // namespace
+
+TEST(HandOverTest, OnlyAPersonsSeatIsHandedOverAndOnlyOnce)
+{
+    Board board(2, 2, 3);
+    for (int seat : {0, 3, 4, 5}) EXPECT_FALSE(board.handSeatToComputer(seat, ComputerLevel::classic)) << seat;
+    EXPECT_TRUE(board.handSeatToComputer(2, ComputerLevel::sharp));
+    EXPECT_FALSE(board.handSeatToComputer(2, ComputerLevel::classic));
+    // A person's until the next game is laid out.
+    EXPECT_TRUE(board.isSteeredByPerson(2));
+    EXPECT_NE(dynamic_cast<Player*>(board.getPlayers()[1]), nullptr);
+    const Board before(board);
+    board.generateNewGame();
+    EXPECT_FALSE(board.isSteeredByPerson(2));
+    EXPECT_TRUE(board.isSteeredByPerson(1));
+    EXPECT_FALSE(board.handSeatToComputer(2, ComputerLevel::classic));
+    const Character& computer = *board.getPlayers()[1];
+    EXPECT_NE(dynamic_cast<const SharpIntelligence*>(&computer), nullptr);
+    EXPECT_EQ(computer.GetplayerId(), 2);
+    EXPECT_EQ(computer.Getx(), 13);
+    EXPECT_EQ(computer.Gety(), 13);
+    EXPECT_EQ(board.getNumberOfPlayers(), 2) << "the match's seats of people are counted as it began";
+    // A copy drawn before still shows the person's combatant.
+    EXPECT_NE(dynamic_cast<const Player*>(before.getPlayers()[1]), nullptr);
+    EXPECT_EQ(before.getPlayers()[1]->GetplayerId(), 2);
+}
+
+TEST(HandOverTest, NothingChangesBeforeTheNextGame)
+{
+    Board plain(2, 2, 3);
+    const PlayedTurns unchanged = playBoard(plain, 1500, 0);
+    ASSERT_GT(unchanged.firstGameEnd, 200) << "the first game should last past the hand-over";
+    Board handed(2, 2, 3);
+    const PlayedTurns played = playBoard(handed, unchanged.firstGameEnd, 100);
+    EXPECT_EQ(played.digests, std::vector<std::string>(unchanged.digests.begin(),
+                                                        unchanged.digests.begin() + unchanged.firstGameEnd));
+    EXPECT_FALSE(handed.isSteeredByPerson(2));
+}
+
+// From the next game, the seat plays exactly as a computer combatant seated
+// there from the start of the match would, whatever commands still come for
+// it.
+TEST(HandOverTest, FromTheNextGameTheSeatPlaysAsAComputerSeatWould)
+{
+    Board handed(2, 2, 8);
+    ASSERT_TRUE(handed.handSeatToComputer(2, ComputerLevel::classic));
+    handed.generateNewGame();
+    const PlayedTurns played = playBoard(handed, 1200, 0);
+
+    Board computers(1, 3, 8);
+    computers.generateNewGame();
+    const PlayedTurns expected = playBoard(computers, 1200, 0);
+    EXPECT_EQ(played.digests, expected.digests);
+    EXPECT_GT(played.bombsOfSeat2, 2) << "the computer combatant lays its own bombs";
 }

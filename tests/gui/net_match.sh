@@ -103,11 +103,12 @@ wait "$pid"
 status=$?
 [ $status -eq 0 ] || fail "the host ended with status $status"
 
-# The replays' first lines and their commands for the first $turns turns: a
-# run crossing that turn is cut there.
+# The replays' set-up lines and their commands for the first $turns turns: a
+# run crossing that turn is cut there. The format's version is left out: a
+# replay that holds a seat handed to the computer says version 2.
 first_turns() {
     awk -v last=$turns '
-        /^(fusefight-replay|seed|humans|computers) / { print; next }
+        /^(seed|humans|computers) / { print; next }
         /^[0-9]+( |$)/ {
             if (done >= last) next
             n = $1
@@ -132,6 +133,9 @@ same_turns() {
     done
 }
 same_turns host peer
+# The host played on: seat 2 is the computer's from the game after it left.
+grep -q '^handover [0-9]* seat 2 level classic$' "$work/host.replay" ||
+    fail "the host's replay does not hand seat 2 to the computer"
 grep -q '^[0-9]* [ns]' "$work/host-turns.txt" || fail "the arrow keys did not steer seat 1"
 
 # The window joins; the headless host plays its turns, waits for its peer to

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -46,10 +47,12 @@ MatchSetup setupOf(int humans, int ais)
     return setup;
 }
 
-// A seat of the match and the turns it was handed.
+// A seat of the match, the turns it was handed and the seats that left with
+// each, by turn.
 struct Seat {
     Lockstep* session;
     std::vector<std::vector<Command>> turns;
+    std::map<long long, std::vector<int>> leftWith = {};
 };
 
 class LockstepTest : public ::testing::Test {
@@ -77,6 +80,7 @@ protected:
                 Lockstep& s = *seat->session;
                 while (s.isTurnReady() && s.getTurnsPlayed() < turns) {
                     seat->turns.push_back(s.takeTurn(scripted(s.getSeat(), s.getTurnsPlayed() + 1 + s.getInputDelay())));
+                    if (!s.getSeatsLeftWithTurn().empty()) seat->leftWith[s.getTurnsPlayed()] = s.getSeatsLeftWithTurn();
                     s.turnPlayed(board);
                 }
                 all = all && s.getTurnsPlayed() >= turns;
@@ -207,7 +211,7 @@ TEST_F(LockstepTest, AnEarlyStartClosesUpTheSeatsAndGivesTheRestToComputers)
     EXPECT_EQ(a.turns, b.turns);
 }
 
-TEST_F(LockstepTest, APeerThatLeavesStandsStillWhileTheOthersPlayOn)
+TEST_F(LockstepTest, APeerThatLeavesStandsStillAndLeavesWithTheSameTurnEverywhere)
 {
     LockstepHost host(0, setupOf(3, 0), 5, hostLog);
     LockstepPeer second(local(host.getPort()), peerLog);
@@ -224,6 +228,14 @@ TEST_F(LockstepTest, APeerThatLeavesStandsStillWhileTheOthersPlayOn)
     const long long lastCommanded = 60 + host.getInputDelay();
     EXPECT_EQ(a.turns[lastCommanded - 1][gone - 1], scripted(gone, lastCommanded));
     for (long long t = lastCommanded + 1; t <= 200; t++) ASSERT_EQ(a.turns[t - 1][gone - 1], Command()) << t;
+    // It leaves with the first turn relayed without it, on every machine
+    // alike, so that each hands the seat to the computer after that turn.
+    ASSERT_EQ(a.leftWith.size(), 1u);
+    EXPECT_EQ(a.leftWith, c.leftWith);
+    const long long leftWith = a.leftWith.begin()->first;
+    EXPECT_EQ(a.leftWith.begin()->second, std::vector<int>{gone});
+    EXPECT_GT(leftWith, 60);
+    for (long long t = leftWith; t <= 200; t++) ASSERT_EQ(a.turns[t - 1][gone - 1], Command()) << t;
     bool told = false;
     for (const std::string& text : third.takeNotices()) told = told || text.find("seat 2 left") != std::string::npos;
     EXPECT_TRUE(told);
@@ -304,7 +316,7 @@ TEST_F(LockstepTest, PeersAtFaultAreDroppedWithAReason)
         {"garbage", false, std::vector<std::uint8_t>(100, 0xee), ByeReason::protocolFault,
          "sent no valid message (message of 100 bytes)"},
         {"another version", false, encodeNetMessage(otherVersion), ByeReason::wrongVersion,
-         "speaks version 2 of the protocol, not 1"},
+         "speaks version 3 of the protocol, not 2"},
         {"no hello", false, encodeNetMessage(NetMessage::command(3, 2, Command())), ByeReason::protocolFault,
          "sent a command message before saying hello"},
         {"another seat", true, encodeNetMessage(NetMessage::command(0, 1, Command())), ByeReason::protocolFault,

@@ -163,6 +163,41 @@ TEST(ReplayPlaybackTest, APlaybackThatPartsFromItsRecordingStopsAtThatTurn)
     EXPECT_GT(gamesWithoutWinner, 0) << "the match should have a game in which the last ones fell together";
 }
 
+TEST(ReplayPlaybackTest, ASeatHandedToTheComputerPlaysAgainAsRecorded)
+{
+    // Seat 2 leaves in the middle of the first game, or with the turn that
+    // ends it: either way a computer combatant plays it from the second game.
+    const long long firstEnd = playScriptedMatch(2, 2, 1, 2500).replay.getGamesOver().at(0).turn;
+    ASSERT_GT(firstEnd, 300);
+    for (const long long leftAfter : {300LL, firstEnd}) {
+        SCOPED_TRACE("seat 2 left after turn " + std::to_string(leftAfter));
+        const ScriptedMatch live = playScriptedMatch(2, 2, 1, 2500, HandOver{leftAfter, 2, "classic"});
+        ASSERT_EQ(live.replay.getGamesOver().at(0).turn, firstEnd) << "nothing changes before the next game";
+        ASSERT_GE(live.replay.getGamesOver().size(), 2u) << "the computer should play a whole game";
+        const std::string text = live.replay.toText();
+        const std::string line = "handover " + std::to_string(leftAfter) + " seat 2 level classic\n";
+        EXPECT_EQ(text.rfind("fusefight-replay 2\n", 0), 0u);
+        ASSERT_NE(text.find(line), std::string::npos) << text.substr(0, 400);
+
+        const ReplayReading read = readText(text);
+        ASSERT_EQ(read.error, "");
+        EXPECT_EQ(read.replay.toText(), text);
+        ReplayPlayer player(read.replay);
+        playToTheEnd(player);
+        EXPECT_EQ(player.getDivergence(), "");
+        EXPECT_EQ(player.getScores(), live.scores);
+
+        // Without the line the script goes on steering seat 2, and the match
+        // parts from the recording once the second game is under way.
+        const ReplayReading kept = readText(replaced(replaced(text, line, ""), "fusefight-replay 2\n", "fusefight-replay 1\n"));
+        ASSERT_EQ(kept.error, "");
+        ReplayPlayer keptPlayer(kept.replay);
+        playToTheEnd(keptPlayer);
+        ASSERT_NE(keptPlayer.getDivergence(), "");
+        EXPECT_GT(divergenceTurn(keptPlayer.getDivergence()), firstEnd) << keptPlayer.getDivergence();
+    }
+}
+
 TEST(ReplayPlaybackTest, TheEndIsHeldAgainstTheCheckLine)
 {
     // The recording stops in its first game: only the check line can tell.

@@ -15,6 +15,8 @@
 namespace {
 
 const std::string header = "fusefight-replay 1\nseed 7\nhumans 1\ncomputers classic classic\n";
+// The same match in the version that may hand a seat to the computer.
+const std::string later = "fusefight-replay 2\nseed 7\nhumans 1\ncomputers classic classic\n";
 
 ReplayReading readText(const std::string& text)
 {
@@ -79,7 +81,7 @@ TEST(ReplayReaderTest, RefusesNamingTheLineAndWhatIsWrong)
         {"", "match.replay: empty, not a replay"},
         {"hello\n", "match.replay:1: not a replay: the first line should be 'fusefight-replay 1'"},
         {"\x89PNG\r\n\x1a\n", "match.replay:1: not a replay: the first line should be 'fusefight-replay 1'"},
-        {"fusefight-replay 2\n", "match.replay:1: replay format version 2, this build reads version 1 only"},
+        {"fusefight-replay 3\n", "match.replay:1: replay format version 3, this build reads versions 1 and 2 only"},
         {"fusefight-replay one\n", "match.replay:1: not a replay: the first line should be 'fusefight-replay 1'"},
         {"fusefight-replay 1\nhumans 1\n", "match.replay:2: expected the seed line, found 'humans'"},
         {"fusefight-replay 1\nseed 4294967296\n", "match.replay:2: the seed should be a whole number from 0 to 4294967295"},
@@ -96,11 +98,20 @@ TEST(ReplayReaderTest, RefusesNamingTheLineAndWhatIsWrong)
         {header + "3  n\n", "match.replay:5: stray space"},
         {header + "3 n\n\n", "match.replay:6: empty line"},
         {header + "3 n\x01\n", "match.replay:5: unexpected byte 0x01 in column 4"},
-        {header + "3 n\nbonus 4\n", "match.replay:6: expected a run of turns, a game line or the check line, found 'bonus'"},
+        {header + "3 n\nbonus 4\n", "match.replay:6: expected a run of turns, a game line, a hand-over line or the check line, found 'bonus'"},
         {header + "10 n\ngame 9 winner 2\n", "match.replay:6: game over at turn 9, but the runs before it end at turn 10"},
         {header + "10 n\ngame 10 winner 2\ngame 10 winner 3\n", "match.replay:7: a second game over at turn 10 with no turn played between"},
         {header + "10 n\ngame 10 winner 4\n", "match.replay:6: the winner should be none or a whole number from 1 to 3"},
         {header + "10 n\ngame 10\n", "match.replay:6: a game line reads 'game TURN winner ID|none'"},
+        {header + "10 n\nhandover 10 seat 1 level classic\n", "match.replay:6: a hand-over line needs replay format version 2, this file is version 1"},
+        {later + "10 n\nhandover 9 seat 1 level classic\n", "match.replay:6: hand-over after turn 9, but the runs before it end at turn 10"},
+        {later + "10 n\nhandover 0 seat 1 level classic\n", "match.replay:6: the hand-over's turn should be a whole number from 1 to 1000000000"},
+        {later + "10 n\nhandover 10 seat 2 level classic\n", "match.replay:6: the seat handed over should be a person's, a whole number from 1 to 1"},
+        {later + "10 n\nhandover 10 seat 1 level wizard\n", "match.replay:6: unknown computer level 'wizard' (this build knows classic, sharp)"},
+        {later + "10 n\nhandover 10 seat 1\n", "match.replay:6: a hand-over line reads 'handover TURN seat ID level LEVEL'"},
+        {later + "10 n\ngame 10 winner 2\nhandover 10 seat 1 level classic\n", "match.replay:7: the hand-over after turn 10 should come before that turn's game line"},
+        {later + "10 n\nhandover 10 seat 1 level classic\n5 n\nhandover 15 seat 1 level sharp\n", "match.replay:8: seat 1 is handed over a second time"},
+        {"fusefight-replay 2\nseed 7\nhumans 0\ncomputers classic classic\n10\nhandover 10 seat 1 level classic\n", "match.replay:6: a hand-over in a match without people"},
         {header + body + "check turns 14 scores 0 5 0" + board, "match.replay:9: the check line counts 14 turns, but the runs add up to 15"},
         {header + body + "check turns 15 scores 0 0 5" + board, "match.replay:9: the check line's scores 0 0 5 do not follow from the games recorded (0 5 0)"},
         {header + body + "check turns 15 scores 0 5" + board, "match.replay:9: the check line reads 'check turns N scores', 3 scores, 'board' and the board's digest"},

@@ -44,7 +44,8 @@ std::vector<Command> scriptedCommands(int humans, long long turn)
     return commands;
 }
 
-ScriptedMatch playScriptedMatch(int humans, int computers, unsigned int seed, long long turns)
+ScriptedMatch playScriptedMatch(int humans, int computers, unsigned int seed, long long turns,
+                                const HandOver& leaving)
 {
     Board board(humans, computers, seed);
     MatchRecorder recorder(board, {});
@@ -60,6 +61,9 @@ ScriptedMatch playScriptedMatch(int humans, int computers, unsigned int seed, lo
         handOverCommands(commands, board);
         board.oneTurn();
         recorder.recordTurn(commands, board);
+        if (turn + 1 == leaving.turn && board.handSeatToComputer(leaving.seat, ComputerLevel::classic)) {
+            recorder.recordHandOver(leaving.seat, "classic");
+        }
     }
     // The loop ends after the last turn, scoring a game that turn ended.
     if (board.endGame() != 0) {

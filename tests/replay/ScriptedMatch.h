@@ -25,8 +25,11 @@ struct ScriptedMatch {
 };
 
 // Plays the given number of turns of a match on a board built from seed and
-// records it as the match loop does.
-ScriptedMatch playScriptedMatch(int humans, int computers, unsigned int seed, long long turns);
+// records it as the match loop does. With a hand-over, its seat goes to a
+// classic computer combatant after its turn, as when a person leaves a match
+// across machines; the script goes on commanding the seat all the same.
+ScriptedMatch playScriptedMatch(int humans, int computers, unsigned int seed, long long turns,
+                                const HandOver& leaving = HandOver());
 
 // Everything on the board that a turn can change, as text: two boards with
 // the same fingerprint stand at the same point of the same match.

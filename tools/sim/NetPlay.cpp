@@ -130,6 +130,7 @@ int runNetPlay(const NetPlayOptions& o, std::ostream& out, std::ostream& err)
             handOverCommands(commands, board);
             board.oneTurn();
             recorder.recordTurn(commands, board);
+            handLeftSeatsOver(*session, board, recorder);
             session->turnPlayed(board);
             if (board.endGame() != 0) {
                 recorder.recordGameOver(board.endGame());
