@@ -114,6 +114,18 @@ TEST_F(FeedbackTest, ThePeoplesColumnsAreMarkedAsTheirOwn)
                 << c.people << " people, column " << column;
         }
     }
+    // Three people, the second of whom left: from the next game a computer
+    // combatant plays that seat, and its column is nobody's own.
+    Board handed = emptyBoard(3);
+    ASSERT_TRUE(handed.handSeatToComputer(2, ComputerLevel::classic));
+    handed.generateNewGame();
+    A::openArena(handed);
+    for (Character* c : handed.getPlayers()) c->kill();
+    const Frame frame = draw(gui, handed);
+    for (int column = 0; column < 4; column++) {
+        const Box under{150 * column + 60, 96, 60, 125 - 96};
+        EXPECT_EQ(countIn(frame, under, "text") > 0, column == 0 || column == 2) << "column " << column;
+    }
 }
 
 TEST_F(FeedbackTest, SuddenDeathIsAnnouncedAndTheNextWallMarkedJustBeforeItFalls)

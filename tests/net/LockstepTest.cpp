@@ -433,41 +433,60 @@ TEST_F(LockstepTest, APeerThatSendsNoCommandsIsDroppedAndTheHostPlaysOn)
     for (const std::vector<Command>& turn : alone.turns) EXPECT_EQ(turn.at(1), Command());
 }
 
-TEST_F(LockstepTest, AHostThatSkipsATurnIsLeft)
+// A bare ENet host that welcomes and starts the peer properly (seat 2 of 3
+// people), then sends what a host never does.
+TEST_F(LockstepTest, AHostAtFaultIsLeft)
 {
-    // A bare ENet host that welcomes and starts the peer properly, then
-    // relays turn 2 before turn 1.
-    ENetAddress address{};
-    address.host = ENET_HOST_ANY;
-    address.port = 0;
-    ENetHost* fake = enet_host_create(&address, 2, 1, 0, 0);
-    ASSERT_NE(fake, nullptr);
-    LockstepPeer peer(local(fake->address.port), peerLog);
-    auto sendTo = [&](ENetPeer* to, const NetMessage& m) {
-        const std::vector<std::uint8_t> bytes = encodeNetMessage(m);
-        enet_peer_send(to, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
-        enet_host_flush(fake);
+    const std::vector<Command> still(3);
+    const struct {
+        std::string name;
+        std::vector<NetMessage> after;
+        std::string ended;
+    } cases[] = {
+        {"a turn skipped", {NetMessage::turn(2, still)}, "the host sent turn 2 where turn 1 was due"},
+        {"its own seat leaving", {NetMessage::seatLeft(2, 1)}, "the host sent a seat leaving out of turn"},
+        {"no person's seat leaving", {NetMessage::seatLeft(4, 1)}, "the host sent a seat leaving out of turn"},
+        {"a seat leaving with another turn than the next",
+         {NetMessage::turn(1, still), NetMessage::seatLeft(3, 3)},
+         "the host sent a seat leaving out of turn"},
+        {"a seat leaving twice",
+         {NetMessage::seatLeft(3, 1), NetMessage::turn(1, still), NetMessage::seatLeft(3, 2)},
+         "the host sent a seat leaving out of turn"},
     };
-    bool sawFault = false;
-    const bool ended = pumpUntil({&peer}, [&] {
-        ENetEvent event;
-        while (enet_host_service(fake, &event, 1) > 0) {
-            if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
-            const NetMessage m = decodeNetMessage(event.packet->data, event.packet->dataLength).message;
-            enet_packet_destroy(event.packet);
-            if (m.kind == NetMessageKind::hello) {
-                sendTo(event.peer, NetMessage::welcome(2, 2));
-                sendTo(event.peer, NetMessage::start(1, 2, 0, 0, 3, 2));
-                sendTo(event.peer, NetMessage::turn(2, {Command(), Command()}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ENetAddress address{};
+        address.host = ENET_HOST_ANY;
+        address.port = 0;
+        ENetHost* fake = enet_host_create(&address, 2, 1, 0, 0);
+        ASSERT_NE(fake, nullptr);
+        LockstepPeer peer(local(fake->address.port), peerLog);
+        auto sendTo = [&](ENetPeer* to, const NetMessage& m) {
+            const std::vector<std::uint8_t> bytes = encodeNetMessage(m);
+            enet_peer_send(to, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+            enet_host_flush(fake);
+        };
+        bool sawFault = false;
+        const bool ended = pumpUntil({&peer}, [&] {
+            ENetEvent event;
+            while (enet_host_service(fake, &event, 1) > 0) {
+                if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
+                const NetMessage m = decodeNetMessage(event.packet->data, event.packet->dataLength).message;
+                enet_packet_destroy(event.packet);
+                if (m.kind == NetMessageKind::hello) {
+                    sendTo(event.peer, NetMessage::welcome(2, 3));
+                    sendTo(event.peer, NetMessage::start(1, 3, 0, 0, 3, 2));
+                    for (const NetMessage& next : c.after) sendTo(event.peer, next);
+                }
+                sawFault = sawFault || (m.kind == NetMessageKind::bye && m.reason == ByeReason::protocolFault);
             }
-            sawFault = sawFault || (m.kind == NetMessageKind::bye && m.reason == ByeReason::protocolFault);
-        }
-        return peer.getState() == LockstepState::ended && sawFault;
-    });
-    enet_host_destroy(fake);
-    ASSERT_TRUE(ended);
-    EXPECT_EQ(peer.getEndMessage(), "the host sent turn 2 where turn 1 was due");
-    EXPECT_EQ(peer.getTurnsPlayed(), 0);
+            return peer.getState() == LockstepState::ended && sawFault;
+        });
+        enet_host_destroy(fake);
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(peer.getEndMessage(), c.ended);
+        EXPECT_EQ(peer.getTurnsPlayed(), 0);
+    }
 }
 
 TEST_F(LockstepTest, APortInUseIsRefusedNamingIt)

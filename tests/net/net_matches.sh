@@ -3,8 +3,9 @@
 # loopback address: every seat ends on the same board with the same scores,
 # and the replays they keep are the same file, which plays back as a match
 # on one machine; a peer killed mid-match is dropped while the others play
-# on; a match over a link losing 10 % of its datagrams and holding each back
-# 100 ms or more still ends alike everywhere.
+# on, and a computer combatant takes its seat from the next game; a match
+# over a link losing 10 % of its datagrams and holding each back 100 ms or
+# more still ends alike everywhere.
 # Usage: net_matches.sh <fusefight-sim> <net_lossy_relay> <work directory of its own>
 set -u
 sim=$1
@@ -106,13 +107,14 @@ c=$peer_pid
 for p in $host_pid $a $b $c; do finished "$p" four; done
 same_match 4000 four-host four-a four-b four-c
 
-# A peer killed mid-match: silent, dropped, its combatant stands still, and
-# the others play the match out together.
-host drop-host --humans 3 --ais 1 --seed 13 --turns 1500 --pace 4
-join drop-gone "127.0.0.1:$port" --turns 1500
+# A peer killed mid-match: silent, dropped, its combatant stands still for
+# the rest of the game, a computer combatant plays the seat from the next,
+# and the others play the match out together.
+host drop-host --humans 3 --ais 1 --seed 13 --turns 2500 --pace 4
+join drop-gone "127.0.0.1:$port" --turns 2500
 gone=$peer_pid
 wait_for "$dir/drop-host.err" 'seat 2 joined'
-join drop-stays "127.0.0.1:$port" --turns 1500
+join drop-stays "127.0.0.1:$port" --turns 2500
 stays=$peer_pid
 wait_for "$dir/drop-host.err" 'seat 3 joined'
 sleep 1
@@ -122,7 +124,16 @@ finished "$host_pid" drop-host
 finished "$stays" drop-stays
 grep -q 'seat 2 left: its combatant stands still' "$dir/drop-stays.err" || fail "the peer left was not told"
 grep -q '(seat 2)' "$dir/drop-host.err" || fail "the host did not say whom it dropped"
-same_match 1500 drop-host drop-stays
+same_match 2500 drop-host drop-stays
+grep -q '^handover [0-9]* seat 2 level classic$' "$dir/drop-host.replay" ||
+    fail "the replay does not hand seat 2 to the computer"
+computer=$(grep '^seat 2 played by a computer combatant' "$dir/drop-host.out")
+[ -n "$computer" ] || fail "no computer combatant took seat 2 in a later game"
+[ "$(grep '^seat 2 played by' "$dir/drop-stays.out")" = "$computer" ] ||
+    fail "the peer left saw seat 2 played otherwise than the host"
+case "$computer" in
+    *", 0 bombs laid") fail "the computer combatant in seat 2 laid no bomb: $computer" ;;
+esac
 
 # A bad network: 10 % lost each way, 50 to 80 ms held back each way (100 ms
 # or more added to every round trip), overtaking. Longer holds make the

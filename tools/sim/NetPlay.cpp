@@ -65,6 +65,35 @@ void finish(Lockstep& session, bool host)
     while (session.getPeersConnected() > 0 && Clock::now() < until) session.service(10);
 }
 
+// A seat whose person left, from the game a computer combatant took it.
+struct ComputerSeat {
+    int seat = 0;
+    long long fromTurn = 0;
+    int bombsLaid = 0;
+};
+
+// Once a turn is played: the bombs the computer combatants in people's seats
+// laid in it.
+void countComputerBombs(const Board& board, std::vector<ComputerSeat>& seats)
+{
+    for (ComputerSeat& s : seats) {
+        for (const Event& e : board.getEvents()) {
+            s.bombsLaid += e.Getkind() == Event::Kind::bombLaid && e.GetplayerId() == s.seat;
+        }
+    }
+}
+
+// Once a new game is laid out after turn: the people's seats a computer
+// combatant took with it.
+void noteComputerSeats(const Board& board, long long turn, std::vector<ComputerSeat>& seats)
+{
+    for (int seat = 1; seat <= board.getNumberOfPlayers(); seat++) {
+        bool known = false;
+        for (const ComputerSeat& s : seats) known = known || s.seat == seat;
+        if (!known && !board.isSteeredByPerson(seat)) seats.push_back({seat, turn + 1, 0});
+    }
+}
+
 std::string scoresText(const std::vector<int>& scores)
 {
     std::string text;
@@ -107,6 +136,7 @@ int runNetPlay(const NetPlayOptions& o, std::ostream& out, std::ostream& err)
     const long long last = o.leaveAfter > 0 && o.leaveAfter < o.turns ? o.leaveAfter : o.turns;
     const Clock::time_point started = Clock::now();
     Clock::duration waited{};
+    std::vector<ComputerSeat> computerSeats;
     {
         // The computer combatants talk on standard output as they think.
         SilencedOutput silence;
@@ -129,6 +159,7 @@ int runNetPlay(const NetPlayOptions& o, std::ostream& out, std::ostream& err)
             const std::vector<Command> commands = session->takeTurn(local);
             handOverCommands(commands, board);
             board.oneTurn();
+            countComputerBombs(board, computerSeats);
             recorder.recordTurn(commands, board);
             handLeftSeatsOver(*session, board, recorder);
             session->turnPlayed(board);
@@ -136,6 +167,7 @@ int runNetPlay(const NetPlayOptions& o, std::ostream& out, std::ostream& err)
                 recorder.recordGameOver(board.endGame());
                 scores.scoreGame(board.endGame());
                 board.generateNewGame();
+                noteComputerSeats(board, turn, computerSeats);
             }
             session->service(0);
         }
@@ -154,6 +186,10 @@ int runNetPlay(const NetPlayOptions& o, std::ostream& out, std::ostream& err)
     out << "seat " << session->getSeat() << " of " << setup.humans << ", input delay " << session->getInputDelay()
         << " turns\n";
     out << "turns " << played << " scores " << scoresText(scores.get()) << " board " << boardDigest(board) << "\n";
+    for (const ComputerSeat& s : computerSeats) {
+        out << "seat " << s.seat << " played by a computer combatant from turn " << s.fromTurn << ", "
+            << s.bombsLaid << " bombs laid\n";
+    }
     const double perSecond = seconds > 0 ? 1 / seconds : 0;
     out << std::fixed << std::setprecision(1) << "network: " << static_cast<double>(played) * perSecond << " turns per second, round trip "
         << roundTrip << " ms, waited "
