@@ -52,6 +52,9 @@ public:
     static bool wallAboutToFall(const Board& board, int& x, int& y);
     // "Red wins +5", or "Nobody wins" for winner 0.
     static std::string resultText(int winnerId, int points);
+    // Passes a finished game's result shows over its arena, two seconds,
+    // when nothing goes on sooner.
+    static constexpr int resultPasses = 100;
     // The name of a combatant's colour.
     static std::string colourName(int playerId);
 

@@ -8,8 +8,6 @@
 
 namespace {
 
-// A finished game's result shows for two seconds of passes.
-constexpr int resultPasses = 100;
 // Turns a pass while fast-forwarding.
 constexpr int fastForwardTurns = 4;
 
@@ -161,7 +159,7 @@ void MatchLoop::finishGame()
     // turn and draw nothing at random, so the match goes on as it would
     // have without them.
     gui.showResult(ArenaFeedback::resultText(std::max(arena.endGame(), 0), MatchScores::winnerPoints));
-    resultPassesLeft = resultPasses;
+    resultPassesLeft = ArenaFeedback::resultPasses;
     scoresDue = true;
 }
 

@@ -6,8 +6,11 @@
 #include <netinet/in.h>
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <iostream>
 #include <utility>
+
+#include "ArenaFeedback.h"
 
 NetMatchLoop::NetMatchLoop(GUI& window, Lockstep& lockstep, LockstepHost* hosting, std::string place)
     : gui(window), session(lockstep), host(hosting), where(std::move(place))
@@ -43,6 +46,7 @@ void NetMatchLoop::playPass()
 bool NetMatchLoop::isOver() const { return over; }
 const std::string& NetMatchLoop::getEndMessage() const { return endMessage; }
 bool NetMatchLoop::isPlaying() const { return arena.has_value(); }
+bool NetMatchLoop::isShowingResult() const { return resultPassesLeft > 0; }
 const std::optional<MatchRecorder>& NetMatchLoop::recording() const { return recorder; }
 const std::vector<int>& NetMatchLoop::scores() const { return points ? points->get() : noScores; }
 
@@ -110,6 +114,10 @@ void NetMatchLoop::playingPass()
         scoresDue = false;
     }
     gui.setNetReadout(session.getInputDelay(), session.getRoundTripMilliseconds());
+    if (resultPassesLeft > 0) {
+        resultPass();
+        return;
+    }
     if (gui.isPaused()) {
         gui.displayPause(*arena);
         gui.pauseInput();
@@ -147,10 +155,25 @@ void NetMatchLoop::playTurn(const Command& local)
     if (survivor != 0) {
         recorder->recordGameOver(survivor);
         points->scoreGame(survivor);
-        arena->generateNewGame();
-        gui.startGame();
+        gui.showResult(ArenaFeedback::resultText(std::max(survivor, 0), MatchScores::winnerPoints));
+        resultPassesLeft = ArenaFeedback::resultPasses;
         scoresDue = true;
     }
+}
+
+// Every machine shows the result for the same passes and plays no turn
+// meanwhile; nobody can cut it short, or the others would wait for them at
+// the start of every game. The turns were all decided before it, so a
+// machine that played through it (the headless seat) plays the same match,
+// only sooner. Keys held on steer from the next game's first turn.
+void NetMatchLoop::resultPass()
+{
+    gui.displayGame(*arena);
+    gui.pauseInput();
+    over = gui.isCloseRequested();
+    if (--resultPassesLeft > 0) return;
+    arena->generateNewGame();
+    gui.startGame();
 }
 
 void NetMatchLoop::tellNotices()

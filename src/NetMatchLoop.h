@@ -33,6 +33,8 @@ public:
     // Why the match ended other than by closing the window; empty otherwise.
     const std::string& getEndMessage() const;
     bool isPlaying() const;
+    // A finished game's result is on the screen: no turn is played.
+    bool isShowingResult() const;
     // Once the match has begun: its recording so far.
     const std::optional<MatchRecorder>& recording() const;
     const std::vector<int>& scores() const;
@@ -43,6 +45,7 @@ private:
     void playingPass();
     void beginMatch();
     void playTurn(const Command& local);
+    void resultPass();
     void tellNotices();
     std::vector<std::string> waitingLines() const;
 
@@ -58,6 +61,8 @@ private:
     std::vector<int> noScores;
     Audio* sound = nullptr;
     bool scoresDue = true;
+    // Passes left of a finished game's result, the next game laid out after.
+    int resultPassesLeft = 0;
     bool over = false;
     std::string endMessage;
 };

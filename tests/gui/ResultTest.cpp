@@ -1,10 +1,14 @@
 // ResultTest.cpp -- the end of a game through the real match loop: its result
 // over the finished arena for two seconds with the new scores, skipped by any
-// key; and Tab fast-forwarding once the people are out. Neither changes a
-// turn of the match.
+// key but in a match across machines; and Tab fast-forwarding once the people
+// are out. Neither changes a turn of the match.
+#include <sstream>
+
 #include "GUITestAccess.h"
 #include "GuiFixture.h"
+#include "LockstepHost.h"
 #include "MatchLoop.h"
+#include "NetMatchLoop.h"
 #include "ReplayPlayer.h"
 #include "ScriptedMatch.h"
 
@@ -164,4 +168,39 @@ TEST_F(ResultTest, ResultsAndFastForwardLeaveTheMatchTurnForTurnAsRecorded)
     EXPECT_EQ(headless.getDivergence(), "");
     EXPECT_EQ(boardFingerprint(headless.getBoard()), boardFingerprint(match.board()));
     EXPECT_EQ(headless.getScores(), match.scores());
+}
+
+// A match across machines shows the result for its two seconds too, but
+// nothing skips it: every machine waits the same passes, and no turn is
+// played meanwhile.
+TEST_F(ResultTest, AcrossMachinesTheResultShowsItsTwoSecondsWhateverTheKeys)
+{
+    GUI gui;
+    MatchSetup setup;
+    setup.humans = 1;
+    setup.ais = 1;
+    std::ostringstream log;
+    // One seat of people: the match begins at once, nobody to wait for.
+    LockstepHost host(0, setup, seed, log);
+    NetMatchLoop match(gui, host, &host, "hosting");
+    tapKey(SDLK_KP_0);
+    for (int pass = 0; pass < 400 && !match.isShowingResult(); pass++) match.playPass();
+    ASSERT_TRUE(match.isShowingResult()) << "the bomb laid at once should end the first game";
+    const long long finishedAt = host.getTurnsPlayed();
+    ASSERT_EQ(match.recording()->getReplay().getGamesOver().size(), 1u);
+
+    match.playPass();
+    EXPECT_GT(resultInk(shownFrame(gui)), 200) << "no result over the arena";
+    for (int pass = 2; pass < resultPasses; pass++) {
+        if (pass % 10 == 0) tapKey(SDLK_SPACE);
+        match.playPass();
+        ASSERT_TRUE(match.isShowingResult()) << "pass " << pass;
+        ASSERT_EQ(host.getTurnsPlayed(), finishedAt) << "pass " << pass;
+    }
+    match.playPass();
+    EXPECT_FALSE(match.isShowingResult());
+    match.playPass();
+    EXPECT_EQ(host.getTurnsPlayed(), finishedAt + 1);
+    EXPECT_EQ(resultInk(shownFrame(gui)), 0) << "the result outstays its game";
+    EXPECT_EQ(match.recording()->getReplay().getGamesOver().size(), 1u);
 }
