@@ -114,7 +114,7 @@ protected:
     // A turn whose commands are all here, in order.
     void holdTurn(std::vector<Command> commands);
     // The person at seat has left, with the next turn to be held; returns
-    // that turn. False from hasLeft until then.
+    // that turn. From then on hasLeft(seat) is true.
     std::uint32_t markSeatLeft(int seat);
     bool hasLeft(int seat) const;
     // What the people still playing are told when seat leaves mid-match.
