@@ -70,7 +70,10 @@ void SharpIntelligence::moveOn(GridView board, const std::vector<Item>& items,
 
     GridTile next = start;
     bool layBomb = false;
-    if (!routes.startIsSafe() || !routes.isRefuge(start)) {
+    // A tile that fire will reach, even much later, is no place to linger on
+    // the way to something: an enemy's bomb can close the narrow way out that
+    // waiting would count on.
+    if (!routes.startIsSafe() || routes.refugeTurn(start) != 0) {
         next = fleeStep(view, fire, routes);
     } else {
         const std::vector<Goal> goals = rankGoals(view, fire, routes);
@@ -371,6 +374,8 @@ GridTile SharpIntelligence::stepUnderWay(const View& view, const BurnForecast& f
         }
         if (!leavesInTime) continue;
         const RouteSearch onward(view.walkable, fire, walkerFrom(next, arrival));
+        // It stands on that tile for a crossing at least before it can leave it.
+        if (!onward.startIsSafe()) continue;
         for (int tx = firstInnerTile; tx <= lastInnerTile; tx++) {
             for (int ty = firstInnerTile; ty <= lastInnerTile; ty++) {
                 const int turn = onward.refugeTurn({tx, ty});

@@ -309,6 +309,69 @@ TEST_F(SharpFleeTest, CrossesABadPowerUpRatherThanBurn)
     EXPECT_TRUE(items.empty()) << "the speed-down is taken on the way";
 }
 
+TEST_F(SharpTest, LeavesTheLineOfABombAtOnceEvenWithTimeToSpare)
+{
+    // It stands in column 3, which a bomb sets alight in 100 turns. A range-up
+    // lies three tiles along row 13, past (5, 13), which another bomb keeps
+    // burning from turn 30 to 69. The way to the range-up could begin by
+    // waiting where it stands; it steps out of the column first, to (4, 13),
+    // where no fire will come, for an enemy could close the way meanwhile.
+    Arena arena(openArena);
+    bombs = {bombWithFuse(3, 9, 5, 1, 100), bombWithFuse(5, 11, 3, 1, 30)};
+    arena.grid[3][9] = Tile::bomb;
+    arena.grid[5][11] = Tile::bomb;
+    items = {BoardTestAccess::item(6, 13, "rangeUp")};
+    SharpIntelligence sharp(3, 13, 2);
+    sharp.init(3.2, 13.1);
+    sharp.SetbombCapacity(0);
+    std::vector<Character*> players = {&sharp};
+    play(sharp, arena, players, 10);
+    EXPECT_GE(std::abs(sharp.Getx() - 3.2), 0.4) << "still waiting in the column";
+}
+
+TEST_F(SharpTest, NeverStepsOntoATileThatBurnsBeforeItCanLeaveIt)
+{
+    // A pocket at (4, 9): to its left (3, 9), which a bomb at (3, 7) sets
+    // alight in 12 turns for 40; to its right a bomb whose blast reaches the
+    // pocket and (3, 9) in 72. It could be on (3, 9) before the fire comes, but not off it
+    // again: it waits in the pocket until the column has burnt out, and then
+    // leaves through it.
+    Arena arena({
+        "###############", "#%%%%%%%%%%%%%#", "#%#%#%#%#%#%#%#", "#%%%%%%%%%%%%%#", "#%#%#%#%#%#%#%#",
+        "#%...B%%%%%%%%#", "#%#.#%#%#%#%#%#", "#%%B%%%%%%%%%%#", "#%#%#%#%#%#%#%#", "#%%%%%%%%%%%%%#",
+        "#%#%#%#%#%#%#%#", "#%%%%%%%%%%%%%#", "#%#%#%#%#%#%#%#", "#%%%%%%%%%%%%%#", "###############",
+    });
+    bombs = {bombWithFuse(3, 7, 3, 1, 12), bombWithFuse(5, 9, 3, 1, 72)};
+    SharpIntelligence sharp(4, 9, 2);
+    sharp.init(4.2, 9.1);
+    sharp.Setspeed(2);
+    sharp.SetbombCapacity(0);
+    std::vector<Character*> players = {&sharp};
+    for (int turn = 1; turn <= 70; turn++) {
+        play(sharp, arena, players, 1);
+        for (Explosion& e : explosions) e.disappear();
+        explosions.erase(std::remove_if(explosions.begin(), explosions.end(),
+                                        [](const Explosion& e) { return e.Gettimer() <= 0; }),
+                         explosions.end());
+        // The bomb at (3, 7) goes off: its fire burns up the column to (3, 9).
+        if (bombs.front().Getx() == 3 && bombs.front().Gettimer() == 0) {
+            bombs.erase(bombs.begin());
+            arena.grid[3][7] = Tile::empty;
+            for (int y = 7; y <= 9; y++) explosions.push_back(fireWithTurnsLeft(3, y, Explosion::burnTurns));
+        }
+        if (!explosions.empty()) {
+            ASSERT_GE(sharp.Getx(), 4.0) << "in the fire at turn " << turn;
+        }
+    }
+    const BurnForecast fire(arena.grid, bombs, explosions);
+    for (const double cx : {sharp.Getx(), sharp.Getx() + 0.39}) {
+        for (const double cy : {sharp.Gety(), sharp.Gety() + 0.49}) {
+            EXPECT_FALSE(fire.at(static_cast<int>(cx), static_cast<int>(cy)).burns())
+                << "still where the pocket's bomb burns, at " << sharp.Getx() << ", " << sharp.Gety();
+        }
+    }
+}
+
 TEST_F(SharpTest, DecidesEvenWhenTheWalkingRuleLeftItInsideTheRing)
 {
     // Stepping off a bomb is not clamped, so a fast combatant can end a turn
