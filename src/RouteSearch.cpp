@@ -54,7 +54,7 @@ RouteSearch::RouteSearch(const Walkable& walkable, const BurnForecast& fire, con
     queue.push_back(static_cast<int>(state(start, 0)));
     reached[start] = true;
     firstToReach[start] = start;
-    if (safeForGood(start, 0) && bodySafeForGood) {
+    if (safeForGood(start, 0) && bodySafeForGood && walker.canWaitAtStart) {
         refuge[start] = t0;
         firstToRefuge[start] = start;
         anyRefuge = true;
@@ -66,6 +66,7 @@ RouteSearch::RouteSearch(const Walkable& walkable, const BurnForecast& fire, con
         const int next = std::min(step + 1, lastStep);
         const int tx = tile / heightB, ty = tile % heightB;
         for (int dir = -1; dir < 4; dir++) {
+            if (dir < 0 && step == 0 && !walker.canWaitAtStart) continue;
             int to = tile;
             if (dir >= 0) {
                 const int nx = tx + dx[dir], ny = ty + dy[dir];

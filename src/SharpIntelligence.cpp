@@ -66,7 +66,7 @@ void SharpIntelligence::moveOn(GridView board, const std::vector<Item>& items,
     markWalkable(view, true);
     const BurnForecast fire(board, bombs, explosions);
     const GridTile start = bodyTile();
-    const RouteSearch routes(view.walkable, fire, walkerFrom(start, 0));
+    const RouteSearch routes(view.walkable, fire, walkerFrom(board, start, 0));
 
     GridTile next = start;
     bool layBomb = false;
@@ -107,11 +107,14 @@ std::vector<GridTile> SharpIntelligence::otherTouchedTiles(GridTile main) const
     return touched;
 }
 
-RouteSearch::Walker SharpIntelligence::walkerFrom(GridTile start, int startTurn) const
+RouteSearch::Walker SharpIntelligence::walkerFrom(GridView grid, GridTile start, int startTurn) const
 {
     RouteSearch::Walker w;
     w.start = start;
-    if (startTurn == 0) w.alsoTouched = otherTouchedTiles(start);
+    if (startTurn == 0) {
+        w.alsoTouched = otherTouchedTiles(start);
+        w.canWaitAtStart = w.alsoTouched.empty() || grid[start.x][start.y] != Tile::bomb;
+    }
     w.stepTurns = stepTurns();
     w.startTurn = startTurn;
     return w;
@@ -272,7 +275,7 @@ bool SharpIntelligence::escapesOwnBomb(const View& view, const BurnForecast& fir
         withMine = withMine.withBomb(at.x, at.y, enemy->Getrange(), layTurn + Bomb::fuseTurns);
         walkable[at.x][at.y] = false;
     }
-    const RouteSearch away(walkable, withMine, walkerFrom(spot, layTurn));
+    const RouteSearch away(walkable, withMine, walkerFrom(view.grid, spot, layTurn));
     return away.hasRefuge();
 }
 
@@ -312,7 +315,7 @@ GridTile SharpIntelligence::fleeStep(const View& view, const BurnForecast& fire,
 
     View braver = view;
     markWalkable(braver, false);
-    const RouteSearch overPowerUps(braver.walkable, fire, walkerFrom(start, 0));
+    const RouteSearch overPowerUps(braver.walkable, fire, walkerFrom(view.grid, start, 0));
     if (nearestRefugeStep(overPowerUps, step)) return step;
     step = stepUnderWay(braver, fire, start, found);
     if (found) return step;
@@ -373,7 +376,7 @@ GridTile SharpIntelligence::stepUnderWay(const View& view, const BurnForecast& f
             if (t != next && fire.at(t.x, t.y).burnsDuring(0, arrival)) leavesInTime = false;
         }
         if (!leavesInTime) continue;
-        const RouteSearch onward(view.walkable, fire, walkerFrom(next, arrival));
+        const RouteSearch onward(view.walkable, fire, walkerFrom(view.grid, next, arrival));
         // It stands on that tile for a crossing at least before it can leave it.
         if (!onward.startIsSafe()) continue;
         for (int tx = firstInnerTile; tx <= lastInnerTile; tx++) {

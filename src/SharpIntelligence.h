@@ -46,7 +46,9 @@ private:
     // The tile under the middle of its body, and the others the body touches.
     GridTile bodyTile() const;
     std::vector<GridTile> otherTouchedTiles(GridTile main) const;
-    RouteSearch::Walker walkerFrom(GridTile start, int startTurn) const;
+    // Setting off from the start tile at startTurn; at 0, from where its body
+    // is now.
+    RouteSearch::Walker walkerFrom(GridView grid, GridTile start, int startTurn) const;
 
     void markWalkable(View& view, bool avoidBadPowerUps) const;
     // Goals in order of preference among the tiles it can reach and stay on.

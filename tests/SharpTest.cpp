@@ -372,6 +372,26 @@ TEST_F(SharpTest, NeverStepsOntoATileThatBurnsBeforeItCanLeaveIt)
     }
 }
 
+TEST_F(SharpTest, HalfOffItsOwnBombItGoesOnRatherThanWaitBeside)
+{
+    // Fast, it has just stepped half off its bomb at (5, 6), the end of a dead
+    // end, into row 5, which another bomb sets alight in 8 turns. The walking
+    // rule will not let it back onto its bomb, so waiting there would leave it
+    // touching row 5: it carries on down column 5 and is out of the row in time.
+    Arena arena(openArena);
+    arena.grid[5][7] = Tile::breakableWall;
+    bombs = {bombWithFuse(7, 5, 4, 1, 8), bombWithFuse(5, 6, 4, 2, 79)};
+    arena.grid[7][5] = Tile::bomb;
+    arena.grid[5][6] = Tile::bomb;
+    SharpIntelligence sharp(5, 6, 2);
+    sharp.init(5.4, 5.95);
+    sharp.Setspeed(5);
+    sharp.SetbombPlaced(1);
+    std::vector<Character*> players = {&sharp};
+    play(sharp, arena, players, 7);
+    EXPECT_LE(sharp.Gety() + 0.5, 5.0) << "still in row 5 at " << sharp.Getx() << ", " << sharp.Gety();
+}
+
 TEST_F(SharpTest, DecidesEvenWhenTheWalkingRuleLeftItInsideTheRing)
 {
     // Stepping off a bomb is not clamped, so a fast combatant can end a turn
