@@ -39,6 +39,10 @@ RouteSearch::RouteSearch(const Walkable& walkable, const BurnForecast& fire, con
     };
 
     const int start = tileIndex(walker.start);
+    auto isTouched = [&](int tile) {
+        return std::any_of(walker.alsoTouched.begin(), walker.alsoTouched.end(),
+                           [&](const GridTile& t) { return tileIndex(t) == tile; });
+    };
     safeStart = safeAt(start, 0);
     bool bodySafeForGood = true;
     for (const GridTile& t : walker.alsoTouched) {
@@ -54,7 +58,7 @@ RouteSearch::RouteSearch(const Walkable& walkable, const BurnForecast& fire, con
     queue.push_back(static_cast<int>(state(start, 0)));
     reached[start] = true;
     firstToReach[start] = start;
-    if (safeForGood(start, 0) && bodySafeForGood && walker.canWaitAtStart) {
+    if (safeForGood(start, 0) && bodySafeForGood && !walker.carriesOn) {
         refuge[start] = t0;
         firstToRefuge[start] = start;
         anyRefuge = true;
@@ -66,13 +70,13 @@ RouteSearch::RouteSearch(const Walkable& walkable, const BurnForecast& fire, con
         const int next = std::min(step + 1, lastStep);
         const int tx = tile / heightB, ty = tile % heightB;
         for (int dir = -1; dir < 4; dir++) {
-            if (dir < 0 && step == 0 && !walker.canWaitAtStart) continue;
             int to = tile;
             if (dir >= 0) {
                 const int nx = tx + dx[dir], ny = ty + dy[dir];
                 if (nx < 0 || ny < 0 || nx >= widthB || ny >= heightB || !walkable[nx][ny]) continue;
                 to = nx * heightB + ny;
             }
+            if (step == 0 && walker.carriesOn && !isTouched(to)) continue;
             const std::size_t ns = state(to, next);
             if (first[ns] != -2 || !safeAt(to, next)) continue;
             // The first move of the route: the tile entered from the start.

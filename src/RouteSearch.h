@@ -30,10 +30,10 @@ public:
         int stepTurns = 20;
         // The turn it sets off, counted as the forecast counts.
         int startTurn = 0;
-        // False when it cannot wait on the start tile: it stands half off a
-        // bomb there, the walking rule will not let it back on, and where it
-        // stands it still touches the tiles beside.
-        bool canWaitAtStart = true;
+        // True when it stands half off a bomb on the start tile: the walking
+        // rule lets it neither back onto the bomb nor wait there, only on
+        // into the tiles its body already touches.
+        bool carriesOn = false;
     };
 
     static constexpr int unreachable = BurnWindow::never;

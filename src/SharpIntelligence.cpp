@@ -113,7 +113,7 @@ RouteSearch::Walker SharpIntelligence::walkerFrom(GridView grid, GridTile start,
     w.start = start;
     if (startTurn == 0) {
         w.alsoTouched = otherTouchedTiles(start);
-        w.canWaitAtStart = w.alsoTouched.empty() || grid[start.x][start.y] != Tile::bomb;
+        w.carriesOn = !w.alsoTouched.empty() && grid[start.x][start.y] == Tile::bomb;
     }
     w.stepTurns = stepTurns();
     w.startTurn = startTurn;
@@ -279,6 +279,15 @@ bool SharpIntelligence::escapesOwnBomb(const View& view, const BurnForecast& fir
     return away.hasRefuge();
 }
 
+void SharpIntelligence::keepClearOfEnemies(View& view, GridTile start) const
+{
+    for (const Character* enemy : *view.players) {
+        if (enemy == this || enemy->isDead()) continue;
+        const GridTile at = middleTileOf(*enemy);
+        if (at != start) view.walkable[at.x][at.y] = false;
+    }
+}
+
 bool SharpIntelligence::trapsAnEnemy(const View& view, const BurnForecast& fire, GridTile spot) const
 {
     const BurnForecast withMine = fire.withBomb(spot.x, spot.y, bombRange, 1 + Bomb::fuseTurns);
@@ -299,7 +308,8 @@ bool SharpIntelligence::trapsAnEnemy(const View& view, const BurnForecast& fire,
     return false;
 }
 
-// In the way of fire: the nearest refuge if there is one; else the refuge the
+// In the way of fire: the nearest refuge by a way no enemy stands on, or else
+// by any way, if there is one; else the refuge the
 // step already under way still leads to (the search from the tile under its
 // middle counts whole crossings and may miss it); else the same over bad
 // power-ups, better taken than the fire; otherwise the tile it can reach that
@@ -308,6 +318,12 @@ GridTile SharpIntelligence::fleeStep(const View& view, const BurnForecast& fire,
 {
     const GridTile start = bodyTile();
     GridTile step = start;
+    // An enemy standing on the way out can lay a bomb there at any moment: a
+    // way round it is better, if there is one.
+    View wary = view;
+    keepClearOfEnemies(wary, start);
+    const RouteSearch aroundEnemies(wary.walkable, fire, walkerFrom(view.grid, start, 0));
+    if (nearestRefugeStep(aroundEnemies, step)) return step;
     if (nearestRefugeStep(routes, step)) return step;
     bool found = false;
     step = stepUnderWay(view, fire, start, found);

@@ -226,6 +226,18 @@ protected:
         }
         return asked || sharp.isPlantingBomb();
     }
+
+    // No tile its body touches will burn, as the bombs and fire now lying foretell.
+    bool clearOfFire(const Character& c, const Arena& arena) const
+    {
+        const BurnForecast fire(arena.grid, bombs, explosions);
+        for (const double cx : {c.Getx(), c.Getx() + 0.39}) {
+            for (const double cy : {c.Gety(), c.Gety() + 0.49}) {
+                if (fire.at(static_cast<int>(cx), static_cast<int>(cy)).burns()) return false;
+            }
+        }
+        return true;
+    }
 };
 
 TEST_F(SharpTest, LaysABombOnlyWhereItsWayOutHolds)
@@ -363,13 +375,27 @@ TEST_F(SharpTest, NeverStepsOntoATileThatBurnsBeforeItCanLeaveIt)
             ASSERT_GE(sharp.Getx(), 4.0) << "in the fire at turn " << turn;
         }
     }
-    const BurnForecast fire(arena.grid, bombs, explosions);
-    for (const double cx : {sharp.Getx(), sharp.Getx() + 0.39}) {
-        for (const double cy : {sharp.Gety(), sharp.Gety() + 0.49}) {
-            EXPECT_FALSE(fire.at(static_cast<int>(cx), static_cast<int>(cy)).burns())
-                << "still where the pocket's bomb burns, at " << sharp.Getx() << ", " << sharp.Gety();
-        }
-    }
+    EXPECT_TRUE(clearOfFire(sharp, arena))
+        << "still where the pocket's bomb burns, at " << sharp.Getx() << ", " << sharp.Gety();
+}
+
+TEST_F(SharpTest, HalfOffItsOwnBombItCarriesOnIntoTheTileItTouches)
+{
+    // Half off its bomb at (9, 11) into (9, 10); an enemy bomb above chains
+    // with it and burns column 9 down to row 8. The nearest refuge, (11, 11),
+    // lies along row 11, but the walking rule will not let it back onto its
+    // bomb to get there: it goes on down and leaves the column by row 9.
+    Arena arena(openArena);
+    bombs = {bombWithFuse(9, 11, 2, 2, 78), bombWithFuse(9, 12, 5, 1, 79)};
+    arena.grid[9][11] = Tile::bomb;
+    arena.grid[9][12] = Tile::bomb;
+    SharpIntelligence sharp(9, 11, 2);
+    sharp.init(9.4, 10.95);
+    sharp.Setspeed(4);
+    sharp.SetbombPlaced(1);
+    std::vector<Character*> players = {&sharp};
+    play(sharp, arena, players, 70);
+    EXPECT_TRUE(clearOfFire(sharp, arena)) << "caught at " << sharp.Getx() << ", " << sharp.Gety();
 }
 
 TEST_F(SharpTest, HalfOffItsOwnBombItGoesOnRatherThanWaitBeside)
@@ -390,6 +416,27 @@ TEST_F(SharpTest, HalfOffItsOwnBombItGoesOnRatherThanWaitBeside)
     std::vector<Character*> players = {&sharp};
     play(sharp, arena, players, 7);
     EXPECT_LE(sharp.Gety() + 0.5, 5.0) << "still in row 5 at " << sharp.Getx() << ", " << sharp.Gety();
+}
+
+TEST_F(SharpTest, FleesItsBombByAWayNoEnemyStandsOn)
+{
+    // On its bomb at (1, 11), with column 1 closed above by a wall at (2, 13).
+    // The nearest refuge lies down column 1, past an enemy standing at (1, 9),
+    // who could lay a bomb there at any moment; a tile further, along row 11,
+    // the way is clear.
+    Arena arena(openArena);
+    arena.grid[2][13] = Tile::breakableWall;
+    bombs = {bombWithFuse(1, 11, 3, 2, 79)};
+    arena.grid[1][11] = Tile::bomb;
+    Player enemy(1, 9, 1);
+    enemy.init(1.2, 9.1);
+    SharpIntelligence sharp(1, 11, 2);
+    sharp.init(1.3, 11.2);
+    sharp.SetbombPlaced(1);
+    std::vector<Character*> players = {&enemy, &sharp};
+    play(sharp, arena, players, 10);
+    EXPECT_GT(sharp.Getx(), 1.5) << "at " << sharp.Getx() << ", " << sharp.Gety();
+    EXPECT_GE(sharp.Gety(), 11.0) << "at " << sharp.Getx() << ", " << sharp.Gety();
 }
 
 TEST_F(SharpTest, DecidesEvenWhenTheWalkingRuleLeftItInsideTheRing)
