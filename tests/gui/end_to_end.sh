@@ -13,30 +13,12 @@ tool=$(realpath "$2")
 closer=$(realpath "$3")
 real_run=$4
 work=$5
+. "$(dirname "${BASH_SOURCE[0]}")/window_test_lib.sh"
 
-for needed in xdotool:xdotool import:imagemagick; do
-    if ! command -v "${needed%%:*}" >/dev/null; then
-        echo "FAIL: ${needed%%:*} is missing (Debian package ${needed#*:})"
-        exit 1
-    fi
-done
-
+require_tools xdotool:xdotool import:imagemagick
 rm -rf "$work" && mkdir -p "$work"
-if [ -f "$real_run/sans.ttf" ] && [ -f "$real_run/img/personnages/p4/p4droite2.png" ]; then
-    run=$real_run
-    art=game
-else
-    run="$work/run"
-    mkdir -p "$run"
-    "$tool" art "$run" || { echo "FAIL: cannot write the test art"; exit 1; }
-    art=test
-fi
+choose_run "$real_run"
 echo "playing with the $art art in $run"
-
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
 
 # What the game plays goes to a file, as 16-bit stereo samples at 44100 a second.
 audio="$work/audio.raw"
@@ -46,41 +28,13 @@ pid=$!
 # Whatever happens, the game started here does not outlive the test.
 trap 'kill "$pid" 2>/dev/null' EXIT
 
-window=
-for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name '^Fusefight$' 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "the game ended before its window opened: $(cat "$work/stdout.txt" "$work/stderr.txt")"
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled Fusefight"
-geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
-[ "$geometry" = "600x725" ] || fail "window is $geometry, expected 600x725"
+game_window
+expect_geometry 600x725
 xdotool windowfocus --sync "$window"
-
-shot() { import -window "$window" "$work/$1.png" || fail "cannot take screenshot $1"; }
-# Pixels that differ between two screenshots within a box.
-changed() { "$tool" diff "$work/$1.png" "$work/$2.png" "$3" "$4" "$5" "$6"; }
-# until_changed NAME BEFORE X Y W H: screenshots NAME until the box differs
-# from BEFORE; the game draws one frame per turn, so this waits for a turn
-# or several, however slow the machine.
-until_changed() {
-    for _ in $(seq 100); do
-        shot "$1"
-        [ "$(changed "$2" "$1" "$3" "$4" "$5" "$6")" -gt 0 ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 # The first frame is there once the panel shows the grey every frame is
 # cleared with; a window not yet drawn is black.
-for _ in $(seq 100); do
-    shot start
-    [ "$("$tool" pixel "$work/start.png" 5 5)" = "75 75 75" ] && break
-    sleep 0.1
-done
-[ "$("$tool" pixel "$work/start.png" 5 5)" = "75 75 75" ] || fail "the window shows no frame"
+until_drawn start || fail "the window shows no frame"
 # The keyboard combatant starts on tile (1, 13), the top-left corner of the
 # arena, drawn at (40, 145); tile (2, 13) beside it is always clear.
 if [ "$art" = test ]; then
@@ -123,13 +77,7 @@ if [ -f "$run/sfx/blast.wav" ]; then
     grep -q 'no sound' "$work/stderr.txt" && fail "the game played silently: $(cat "$work/stderr.txt")"
 fi
 
-"$closer" "$window" || fail "cannot send the close request"
-for _ in $(seq 300); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the game is still running after the close request"
-wait "$pid"
+close_game "$window"
 status=$?
 trap - EXIT
 [ "$status" -eq 0 ] || fail "the game ended with status $status: $(cat "$work/stderr.txt")"

@@ -16,23 +16,14 @@ tool=$(realpath "$3")
 closer=$(realpath "$4")
 real_run=$5
 work=$6
+. "$(dirname "${BASH_SOURCE[0]}")/window_test_lib.sh"
 
-for needed in xdotool:xdotool import:imagemagick; do
-    if ! command -v "${needed%%:*}" >/dev/null; then
-        echo "FAIL: ${needed%%:*} is missing (Debian package ${needed#*:})"
-        exit 1
-    fi
-done
+require_tools xdotool:xdotool import:imagemagick
 
 rm -rf "$work" && mkdir -p "$work"
-if [ -f "$real_run/sans.ttf" ] && [ -f "$real_run/img/personnages/p4/p4droite2.png" ]; then
-    run=$real_run
-else
-    run="$work/run"
-    mkdir -p "$run"
-    "$tool" art "$run" || { echo "FAIL: cannot write the test art"; exit 1; }
-fi
+choose_run "$real_run"
 
+# Every file the machines wrote is shown with the failure.
 fail() {
     echo "FAIL: $*"
     for f in "$work"/*.txt; do [ -f "$f" ] && { echo "== $f"; cat "$f"; }; done
@@ -46,19 +37,15 @@ pid=$!
 peer=
 trap 'kill "$pid" $peer 2>/dev/null' EXIT
 
-window=
-for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name '^Fusefight - hosting on ' 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "the game ended before its window opened"
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window of a hosted match"
+window=$(await_window '^Fusefight - hosting on ')
+case $? in
+    1) fail "the game ended before its window opened" ;;
+    2) fail "no window of a hosted match" ;;
+esac
 port=$(sed -n 's/.*: hosting on UDP port \([0-9]*\)$/\1/p' "$work/host-out.txt")
 [ -n "$port" ] || fail "the game did not say its port"
 xdotool windowfocus --sync "$window"
 
-shot() { import -window "$window" "$work/$1.png" || fail "cannot take screenshot $1"; }
 pixel() { "$tool" pixel "$work/$1.png" "$2" "$3"; }
 
 # The waiting screen is dark, with text on it.
@@ -69,12 +56,7 @@ shot waiting
 "$sim" --join "127.0.0.1:$port" --turns $turns --record "$work/peer.replay" \
     >"$work/peer-out.txt" 2>"$work/peer-err.txt" &
 peer=$!
-for _ in $(seq 100); do
-    shot playing
-    [ "$(pixel playing 5 5)" = "75 75 75" ] && break
-    sleep 0.1
-done
-[ "$(pixel playing 5 5)" = "75 75 75" ] || fail "the match did not start once the seat was taken"
+until_drawn playing || fail "the match did not start once the seat was taken"
 
 # Seat 1 walks: up, then right.
 xdotool keydown Up
@@ -93,13 +75,7 @@ done
 grep -q 'seat 2 left' "$work/host-err.txt" || fail "the host did not tell that seat 2 left"
 kill -0 "$pid" 2>/dev/null || fail "the host stopped when seat 2 left"
 
-"$closer" "$window" || fail "cannot send the close request"
-for _ in $(seq 300); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the game is still running after the close request"
-wait "$pid"
+close_game "$window"
 status=$?
 [ $status -eq 0 ] || fail "the host ended with status $status"
 
@@ -152,27 +128,18 @@ port=$(sed -n 's/^port //p' "$work/far-host-out.txt")
 (cd "$run" && exec "$game" --join "127.0.0.1:$port" --record "$work/joined.replay") \
     >"$work/joined-out.txt" 2>"$work/joined-err.txt" &
 pid=$!
-window=
-for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name '^Fusefight - the host ended the match$' 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "the joined game ended before saying the host left"
-    sleep 0.1
-done
-[ -n "$window" ] || fail "the joined game did not say the host left"
+window=$(await_window '^Fusefight - the host ended the match$')
+case $? in
+    1) fail "the joined game ended before saying the host left" ;;
+    2) fail "the joined game did not say the host left" ;;
+esac
 shot host-gone
 [ "$(pixel host-gone 5 5)" = "0 0 0" ] || fail "the joined game does not show why the match is over"
 wait "$peer"
 status=$?
 peer=
 [ $status -eq 0 ] || fail "the headless host ended with status $status"
-"$closer" "$window" || fail "cannot send the close request"
-for _ in $(seq 300); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the joined game is still running after the close request"
-wait "$pid"
+close_game "$window" "the joined game"
 status=$?
 [ $status -eq 3 ] || fail "the joined game ended with status $status, expected 3"
 grep -q 'the host ended the match' "$work/joined-err.txt" || fail "the joined game did not say why on standard error"

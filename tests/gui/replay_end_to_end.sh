@@ -13,17 +13,12 @@ tool=$(realpath "$3")
 closer=$(realpath "$4")
 real_run=$5
 work=$6
+. "$(dirname "${BASH_SOURCE[0]}")/window_test_lib.sh"
 
-command -v xdotool >/dev/null || { echo "FAIL: xdotool is missing (Debian package xdotool)"; exit 1; }
+require_tools xdotool:xdotool
 
 rm -rf "$work" && mkdir -p "$work"
-if [ -f "$real_run/sans.ttf" ] && [ -f "$real_run/img/personnages/p4/p4droite2.png" ]; then
-    run=$real_run
-else
-    run="$work/run"
-    mkdir -p "$run"
-    "$tool" art "$run" || { echo "FAIL: cannot write the test art"; exit 1; }
-fi
+choose_run "$real_run"
 # The game's data folder, where the last match is kept, is the test's own.
 export XDG_DATA_HOME="$work/data"
 last="$XDG_DATA_HOME/fusefight/last-match.replay"
@@ -47,27 +42,19 @@ start() {
 
 # window TITLE_PATTERN: waits for the game's window and focuses it.
 window() {
-    local id=
-    for _ in $(seq 300); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-        [ -n "$id" ] && break
-        kill -0 "$pid" 2>/dev/null || fail "the game ended before its window opened: $(cat "$work"/*.stderr.txt)"
-        sleep 0.1
-    done
-    [ -n "$id" ] || fail "no window titled $1"
+    local id
+    id=$(await_window "$1")
+    case $? in
+        1) fail "the game ended before its window opened: $(cat "$work"/*.stderr.txt)" ;;
+        2) fail "no window titled $1" ;;
+    esac
     xdotool windowfocus --sync "$id"
     echo "$id"
 }
 
 # finish WINDOW NAME: closes the window and returns the game's status.
 finish() {
-    "$closer" "$1" || fail "cannot send the close request"
-    for _ in $(seq 300); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && fail "$2: the game is still running after the close request"
-    wait "$pid"
+    close_game "$1" "$2: the game"
     local status=$?
     pid=
     return $status

@@ -8,34 +8,26 @@ game=$(realpath "$1")
 tool=$(realpath "$2")
 closer=$(realpath "$3")
 work=$4
+. "$(dirname "${BASH_SOURCE[0]}")/window_test_lib.sh"
 
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
-command -v xdotool >/dev/null || fail "xdotool is missing (Debian package xdotool)"
-command -v import >/dev/null || fail "import is missing (Debian package imagemagick)"
+require_tools xdotool:xdotool import:imagemagick
 
-rm -rf "$work" && mkdir -p "$work/run"
-"$tool" art "$work/run" || fail "cannot write the test art"
+rm -rf "$work" && mkdir -p "$work"
+write_test_art "$work/run"
 (cd "$work/run" && exec "$game") >"$work/stdout.txt" 2>"$work/stderr.txt" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null' EXIT
 
-window=
-for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name '^Fusefight$' 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    if ! kill -0 "$pid" 2>/dev/null; then
+window=$(await_window '^Fusefight$')
+case $? in
+    1)
         wait "$pid"
         fail "the game ended with status $? before its window opened: $(cat "$work/stdout.txt" "$work/stderr.txt")"
-    fi
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled Fusefight"
+        ;;
+    2) fail "no window titled Fusefight" ;;
+esac
 # 600 x 725 scaled by 600 / 725: 497 x 600.
-geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
-[ "$geometry" = "497x600" ] || fail "window is $geometry, expected 497x600 on a 640 x 600 screen"
+expect_geometry 497x600 "on a 640 x 600 screen"
 
 # The picture fills the window: the panel's grey at the top left, and the
 # arena's outer ring of unbreakable walls reaching the window's left, right
