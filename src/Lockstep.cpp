@@ -9,7 +9,7 @@
 
 #include "Replay.h"
 
-Lockstep::Lockstep(_ENetHost* netHost) : host(netHost) {}
+Lockstep::Lockstep(_ENetHost* netHost, std::ostream& errors) : log(errors), host(netHost) {}
 
 Lockstep::~Lockstep() { enet_host_destroy(host); }
 

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,7 +93,9 @@ public:
     void leave();
 
 protected:
-    explicit Lockstep(_ENetHost* host);
+    // log is where this machine tells whoever runs it what went wrong with
+    // the machines at the other end.
+    Lockstep(_ENetHost* host, std::ostream& log);
 
     virtual void handleConnect(_ENetPeer* peer) = 0;
     virtual void handleMessage(_ENetPeer* peer, const NetMessage& message) = 0;
@@ -125,6 +128,7 @@ protected:
     LockstepState state = LockstepState::waiting;
     unsigned int takenSeats = 0;
     int seat = 0;
+    std::ostream& log;
 
 private:
     _ENetHost* host;

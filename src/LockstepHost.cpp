@@ -45,7 +45,7 @@ std::string kindText(NetMessageKind kind) { return netMessageKindName(kind) + " 
 }  // namespace
 
 LockstepHost::LockstepHost(int port, const MatchSetup& setup, unsigned int seed, std::ostream& errors)
-    : Lockstep(openHost(port)), wanted(setup), matchSeed(seed), log(errors), opened(Clock::now())
+    : Lockstep(openHost(port), errors), wanted(setup), matchSeed(seed), opened(Clock::now())
 {
     seat = 1;
     takenSeats = seatBit(1);

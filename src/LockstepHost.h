@@ -82,7 +82,6 @@ private:
 
     MatchSetup wanted;
     unsigned int matchSeed;
-    std::ostream& log;
     std::map<_ENetPeer*, Guest> guests;
     int humans = 1;
     // Seats whose peer is gone: they stand still from the next turn relayed.

@@ -21,9 +21,8 @@ _ENetHost* openClient()
 }  // namespace
 
 LockstepPeer::LockstepPeer(const NetAddress& address, std::ostream& errors)
-    : Lockstep(openClient()),
+    : Lockstep(openClient(), errors),
       hostName(address.host + ":" + std::to_string(address.port)),
-      log(errors),
       since(Clock::now())
 {
     state = LockstepState::connecting;

@@ -40,7 +40,6 @@ private:
     void fault(const std::string& why);
 
     std::string hostName;
-    std::ostream& log;
     _ENetPeer* server = nullptr;
     Clock::time_point since;
     int seatsWanted = 0;
