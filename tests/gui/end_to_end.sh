@@ -13,6 +13,7 @@ tool=$(realpath "$2")
 closer=$(realpath "$3")
 real_run=$4
 work=$5
+# shellcheck source=window_test_lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/window_test_lib.sh"
 
 require_tools xdotool:xdotool import:imagemagick

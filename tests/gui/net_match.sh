@@ -16,6 +16,7 @@ tool=$(realpath "$3")
 closer=$(realpath "$4")
 real_run=$5
 work=$6
+# shellcheck source=window_test_lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/window_test_lib.sh"
 
 require_tools xdotool:xdotool import:imagemagick

@@ -8,6 +8,7 @@ game=$(realpath "$1")
 tool=$(realpath "$2")
 closer=$(realpath "$3")
 work=$4
+# shellcheck source=window_test_lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/window_test_lib.sh"
 
 require_tools xdotool:xdotool import:imagemagick
