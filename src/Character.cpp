@@ -4,10 +4,14 @@
 namespace {
 
 // The tile code under a point; truncation toward zero keeps a probe just
-// below 0 on index 0.
+// below 0 on index 0. Stepping off a bomb is not clamped, so a combatant can
+// end up inside the ring of walls, and its probes then reach past the arena:
+// there is nothing to walk on out there, only more wall.
 int tileUnder(GridView board, double px, double py)
 {
-    return board[static_cast<int>(px)][static_cast<int>(py)];
+    const int tx = static_cast<int>(px), ty = static_cast<int>(py);
+    if (tx < 0 || tx >= widthB || ty < 0 || ty >= heightB) return Tile::unbreakableWall;
+    return board[tx][ty];
 }
 
 bool isFreeUnder(GridView board, double px, double py)

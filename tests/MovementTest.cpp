@@ -2,6 +2,7 @@
 // a bomb and diagonal motion.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "Player.h"
@@ -158,4 +159,33 @@ TEST_F(MovementTest, OtherCombatantsDoNotBlock)
     player.moveCharacter(key, 0);
     player.moveOn(grid, {}, {}, both, {});
     EXPECT_DOUBLE_EQ(player.Getx(), 5.05);
+}
+
+TEST(MovementBeyondTheArenaTest, InsideTheRingNothingFurtherOutIsFree)
+{
+    // The arena alone on the heap, so that a probe reading past it is caught
+    // by the sanitizers. Left inside the ring by a step off a bomb, the
+    // combatant meets wall whichever way leads further out.
+    const auto grid = std::make_unique<int[][heightB]>(widthB);
+    for (int x = 0; x < widthB; x++) {
+        for (int y = 0; y < heightB; y++) {
+            const bool ring = x == 0 || y == 0 || x == widthB - 1 || y == heightB - 1;
+            grid[x][y] = ring ? Tile::unbreakableWall : Tile::empty;
+        }
+    }
+    const struct {
+        double x, y, dx, dy, expectedX, expectedY;
+    } cases[] = {
+        {14.1, 7.2, key, 0, 14.4, 7.2},   // right, along the right-hand ring
+        {7.2, 14.1, 0, key, 7.2, 14.5},   // up, along the top of the ring
+        {14.1, 14.1, key, key, 14.4, 14.5},
+    };
+    for (const auto& c : cases) {
+        Player player(7, 7, 1);
+        player.init(c.x, c.y);
+        player.moveCharacter(c.dx, c.dy);
+        for (int t = 0; t < 5; t++) player.moveOn(grid.get(), {}, {}, {}, {});
+        EXPECT_DOUBLE_EQ(player.Getx(), c.expectedX) << "from " << c.x << ", " << c.y;
+        EXPECT_DOUBLE_EQ(player.Gety(), c.expectedY) << "from " << c.x << ", " << c.y;
+    }
 }
