@@ -10,6 +10,7 @@
 #include "Player.h"
 #include "PowerUp.h"
 #include "SharpIntelligence.h"
+#include "WallSpiral.h"
 
 namespace {
 
@@ -37,34 +38,6 @@ bool isRingOrPillar(int x, int y)
 bool bodyTouchesTile(const Character& c, int tx, int ty)
 {
     return tx + 1 > c.Getx() && c.Getx() + 0.4 > tx && ty + 1 > c.Gety() && c.Gety() + 0.5 > ty;
-}
-
-// The n-th tile (1..169) of the sudden-death spiral: up the left column, along
-// the top row, down the right column, back along the bottom row, one ring
-// further in each time.
-void spiralTile(int n, int& tileX, int& tileY)
-{
-    int right = 1, left = 1, bottom = 1, top = 1;
-    int destroyed = 0;
-    auto visit = [&](int vx, int vy) {
-        if (destroyed < n) {
-            destroyed++;
-            if (destroyed == n) {
-                tileX = vx;
-                tileY = vy;
-            }
-        }
-    };
-    while (destroyed != n) {
-        for (int vy = bottom; vy <= 14 - top; vy++) visit(left, vy);
-        left++;
-        for (int vx = left; vx <= 14 - right; vx++) visit(vx, 14 - top);
-        top++;
-        for (int vy = 14 - top; vy >= bottom; vy--) visit(14 - right, vy);
-        right++;
-        for (int vx = 14 - right; vx >= left; vx--) visit(vx, bottom);
-        bottom++;
-    }
 }
 
 }  // namespace
@@ -366,7 +339,7 @@ void Board::autodestruction()
     }
     autodestructionProgress++;
     int wallX = 0, wallY = 0;
-    spiralTile(autodestructionProgress, wallX, wallY);
+    WallSpiral::tile(autodestructionProgress, wallX, wallY);
     addWall(wallY, wallX);
 }
 
@@ -404,6 +377,6 @@ const std::vector<Event>& Board::getEvents() const { return events; }
 bool Board::nextFallingWall(int& x, int& y) const
 {
     if (autodestructionProgress >= spiralLength) return false;
-    spiralTile(autodestructionProgress + 1, x, y);
+    WallSpiral::tile(autodestructionProgress + 1, x, y);
     return true;
 }

@@ -14,6 +14,7 @@
 #include "ComputerLevel.h"
 #include "Explosion.h"
 #include "Item.h"
+#include "WallSpiral.h"
 
 class Board {
 public:
@@ -22,7 +23,7 @@ public:
     // Sudden-death steps between two falling walls, plus one.
     static constexpr int destructionCooldown = 10;
     // Inner tiles, and so walls that sudden death can drop.
-    static constexpr int spiralLength = 169;
+    static constexpr int spiralLength = WallSpiral::length;
 
     // Seeds rand() from the clock, creates the combatants (humans first) and
     // lays out the first game.

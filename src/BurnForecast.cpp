@@ -73,6 +73,20 @@ BurnForecast BurnForecast::withBomb(int x, int y, int bombRange, int fuse) const
     return more;
 }
 
+void BurnForecast::expectFallingWall(int x, int y, int turn)
+{
+    falls.push_back({x, y, turn});
+    fallOn(falls.back());
+}
+
+// The window stays open to the end of time; the search looks ahead only to
+// the turn the wall may fall, since every turn after looks alike.
+void BurnForecast::fallOn(const FallingWall& wall)
+{
+    windows[wall.x][wall.y].widen(wall.turn, BurnWindow::never);
+    lastTurn = std::max(lastTurn, wall.turn);
+}
+
 const BurnWindow& BurnForecast::at(int x, int y) const { return windows[x][y]; }
 
 int BurnForecast::lastBurningTurn() const { return lastTurn; }
@@ -118,6 +132,7 @@ void BurnForecast::forecast()
         burnArm(work, bomb, 0, 1, 1);
         burnArm(work, bomb, 0, -1, 1);
     }
+    for (const FallingWall& wall : falls) fallOn(wall);
 }
 
 // The same arm the rules burn: through floor and bombs, the first breakable

@@ -49,6 +49,10 @@ public:
     // stored range of a bomb laid by a combatant of `bombRange`.
     BurnForecast withBomb(int x, int y, int bombRange, int fuse) const;
 
+    // A wall of sudden death may fall on the tile from `turn` on: from then on
+    // the tile is as deadly as fire, and for good. Kept through withBomb.
+    void expectFallingWall(int x, int y, int turn);
+
     const BurnWindow& at(int x, int y) const;
     // The last turn any tile burns, or -1 when nothing will.
     int lastBurningTurn() const;
@@ -56,6 +60,10 @@ public:
     int blastTurnAt(int x, int y) const;
 
 private:
+    // Where a wall of sudden death may fall, and from which turn.
+    struct FallingWall {
+        int x, y, turn;
+    };
     // A bomb still lying: its own fuse, and the turn it will really go off.
     struct PendingBomb {
         int x, y, range, fuse;
@@ -66,6 +74,7 @@ private:
     void forecast();
     void burnArm(int (&work)[widthB][heightB], const PendingBomb& bomb, int dx, int dy, int firstStep);
     void burnTile(int x, int y, int from, int to);
+    void fallOn(const FallingWall& wall);
 
     // The arena as it lies now; blasts are played out on a copy.
     int tiles[widthB][heightB] = {};
@@ -75,6 +84,7 @@ private:
         int x, y, turnsLeft;
     };
     std::vector<Flame> flames;
+    std::vector<FallingWall> falls;
     BurnWindow windows[widthB][heightB];
     int lastTurn = -1;
 };

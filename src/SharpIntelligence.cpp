@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "Board.h"
 #include "PowerUp.h"
+#include "WallSpiral.h"
 
 namespace {
 
@@ -27,6 +29,11 @@ constexpr int escapeChecksPerTurn = 3;
 // out with a bomb of theirs.
 constexpr int enemyAnswerReach = 2;
 
+// Walls of sudden death it keeps out from under, the next ones in line; those
+// further on are too far off to matter yet.
+constexpr int wallsForeseen = 10;
+constexpr int turnsBetweenWalls = Board::destructionCooldown + 1;
+
 constexpr int dx[4] = {1, -1, 0, 0};
 constexpr int dy[4] = {0, 0, 1, -1};
 
@@ -43,6 +50,19 @@ GridTile middleTileOf(const Character& c)
     // even one of the ring: the tile is kept on the arena all the same.
     const int tx = static_cast<int>(c.Getx() + 0.2), ty = static_cast<int>(c.Gety() + 0.25);
     return {std::min(std::max(tx, 0), widthB - 1), std::min(std::max(ty, 0), heightB - 1)};
+}
+
+// Once sudden death has dropped its first wall, the next one may fall any
+// turn now, and each after it at the soonest a wall's interval later.
+void expectFallingWalls(GridView grid, BurnForecast& fire)
+{
+    const int fallen = WallSpiral::fallenOn(grid);
+    if (fallen == 0) return;
+    for (int k = 1; k <= wallsForeseen && fallen + k <= WallSpiral::length; k++) {
+        int x = 0, y = 0;
+        WallSpiral::tile(fallen + k, x, y);
+        fire.expectFallingWall(x, y, (k - 1) * turnsBetweenWalls);
+    }
 }
 
 bool isOnArena(GridTile t) { return t.x >= 0 && t.x < widthB && t.y >= 0 && t.y < heightB; }
@@ -64,7 +84,8 @@ void SharpIntelligence::moveOn(GridView board, const std::vector<Item>& items,
 {
     View view{board, &items, &players, {}};
     markWalkable(view, true);
-    const BurnForecast fire(board, bombs, explosions);
+    BurnForecast fire(board, bombs, explosions);
+    expectFallingWalls(board, fire);
     const GridTile start = bodyTile();
     const RouteSearch routes(view.walkable, fire, walkerFrom(board, start, 0));
 

@@ -439,6 +439,28 @@ TEST_F(SharpTest, FleesItsBombByAWayNoEnemyStandsOn)
     EXPECT_GE(sharp.Gety(), 11.0) << "at " << sharp.Getx() << ", " << sharp.Gety();
 }
 
+TEST_F(SharpTest, KeepsOutFromUnderTheWallsAboutToFall)
+{
+    // Sudden death has dropped its first three walls up column 1; the wall
+    // at (1, 7) falls in 33 turns at the soonest. With nothing else on the
+    // arena, it walks out of the column in time; before sudden death it
+    // stands where it is.
+    for (const int fallen : {0, 3}) {
+        Arena arena(openArena);
+        for (int y = 1; y <= fallen; y++) arena.grid[1][y] = Tile::unbreakableWall;
+        SharpIntelligence sharp(1, 7, 2);
+        sharp.init(1.2, 7.1);
+        sharp.SetbombCapacity(0);
+        std::vector<Character*> players = {&sharp};
+        play(sharp, arena, players, 32);
+        if (fallen == 0) {
+            EXPECT_EQ(sharp.Getx(), 1.2);
+        } else {
+            EXPECT_GE(static_cast<int>(sharp.Getx()), 2) << "still in column 1 at " << sharp.Gety();
+        }
+    }
+}
+
 TEST_F(SharpTest, DecidesEvenWhenTheWalkingRuleLeftItInsideTheRing)
 {
     // Stepping off a bomb is not clamped, so a fast combatant can end a turn

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardTestAccess.h"
+#include "WallSpiral.h"
 
 using A = BoardTestAccess;
 
@@ -60,6 +61,24 @@ TEST_F(SuddenDeathTest, SpiralRunsClockwiseFromTheBottomLeftToTheCentre)
     }
     for (int x = 1; x <= 13; x++) {
         for (int y = 1; y <= 13; y++) EXPECT_EQ(board.getTile(x, y), Tile::unbreakableWall);
+    }
+}
+
+TEST_F(SuddenDeathTest, HowFarTheSpiralHasComeIsReadFromTheArena)
+{
+    // A pillar next in line counts as fallen: dropping a wall there changes
+    // nothing. Wall 49 is the pillar at (2, 2), wall 51 the one at (2, 4).
+    const struct {
+        int dropped, read;
+    } cases[] = {{0, 0}, {1, 1}, {13, 13}, {48, 49}, {49, 49}, {50, 51}, {169, 169}};
+    first.init(0.9, 0.9);
+    for (const auto& c : cases) {
+        dropWalls(c.dropped);
+        int grid[widthB][heightB];
+        for (int x = 0; x < widthB; x++) {
+            for (int y = 0; y < heightB; y++) grid[x][y] = board.getTile(x, y);
+        }
+        EXPECT_EQ(WallSpiral::fallenOn(grid), c.read) << c.dropped << " walls dropped";
     }
 }
 
