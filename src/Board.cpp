@@ -198,8 +198,8 @@ void Board::plantRequestedBomb(Character& player)
 {
     // Stepping off a bomb can carry a combatant past x 13.5 or below y 0.8;
     // its bomb still belongs on an inner tile, never on the outer ring.
-    const int xBomb = std::clamp(static_cast<int>(player.Getx() + 0.5), firstInnerTile, lastInnerTile);
-    const int yBomb = std::clamp(static_cast<int>(player.Gety() + 0.2), firstInnerTile, lastInnerTile);
+    const int xBomb = player.plantingTileX();
+    const int yBomb = player.plantingTileY();
     bool canPutBomb = true;
     for (const Bomb& b : bombs) {
         if (b.Getx() == xBomb && b.Gety() == yBomb) canPutBomb = false;

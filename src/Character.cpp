@@ -1,6 +1,8 @@
 // Character.cpp -- the combatant's common state and its walk on the grid.
 #include "Character.h"
 
+#include <algorithm>
+
 namespace {
 
 // The tile code under a point; truncation toward zero keeps a probe just
@@ -57,6 +59,16 @@ std::string Character::GetdirectionString() const
 }
 
 void Character::plantBomb() { plantingBomb = true; }
+
+int Character::plantingTileX() const
+{
+    return std::clamp(static_cast<int>(x + 0.5), firstInnerTile, lastInnerTile);
+}
+
+int Character::plantingTileY() const
+{
+    return std::clamp(static_cast<int>(y + 0.2), firstInnerTile, lastInnerTile);
+}
 
 bool Character::isPlantingBomb()
 {

@@ -37,6 +37,11 @@ public:
     void plantBomb();
     // Reading the request consumes it.
     bool isPlantingBomb();
+    // The tile a bomb it lays now goes on: under the front of its body, and
+    // always an inner tile, even when a step off a bomb has carried it into
+    // the ring.
+    int plantingTileX() const;
+    int plantingTileY() const;
     void kill();
     bool isDead() const;
     bool isMoving() const;

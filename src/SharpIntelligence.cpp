@@ -291,7 +291,7 @@ bool SharpIntelligence::escapesOwnBomb(const View& view, const BurnForecast& fir
     // the way out must hold against that too.
     for (const Character* enemy : *view.players) {
         if (enemy == this || enemy->isDead() || enemy->GetbombPlaced() >= enemy->GetbombCapacity()) continue;
-        const GridTile at = middleTileOf(*enemy);
+        const GridTile at{enemy->plantingTileX(), enemy->plantingTileY()};
         if (at == spot || manhattan(at, spot) > bombRange + enemyAnswerReach) continue;
         withMine = withMine.withBomb(at.x, at.y, enemy->Getrange(), layTurn + Bomb::fuseTurns);
         walkable[at.x][at.y] = false;

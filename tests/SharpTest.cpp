@@ -211,7 +211,7 @@ protected:
         for (int t = 0; t < turns; t++) {
             if (sharp.isPlantingBomb()) {
                 asked = true;
-                const int bx = static_cast<int>(sharp.Getx() + 0.5), by = static_cast<int>(sharp.Gety() + 0.2);
+                const int bx = sharp.plantingTileX(), by = sharp.plantingTileY();
                 bombs.emplace_back(bx, by, sharp.Getrange() + 1, sharp.GetplayerId());
                 arena.grid[bx][by] = Tile::bomb;
             }
@@ -484,6 +484,29 @@ TEST_F(SharpTest, DecidesEvenWhenTheWalkingRuleLeftItInsideTheRing)
         sharp.moveOn(arena.grid, items, explosions, players, bombs);
         // Nothing on the arena is its to rank from there: it asks for no bomb.
         EXPECT_FALSE(sharp.isPlantingBomb()) << place.x << ", " << place.y;
+    }
+}
+
+TEST_F(SharpTest, WeighsTheAnswerOfAnEnemyLeftInsideTheRing)
+{
+    // From (13, 7) a bomb would break the walls at (13, 9) and (11, 7); the
+    // way out runs down column 13. An enemy the walking rule has left inside
+    // the ring beside (13, 5) would lay its answer there, on the inner tile
+    // the rules give it, and close that way: no bomb is laid. Alone, it lays
+    // the bomb. (Weighed as if it stood on the ring, the answer was read and
+    // written beyond the arena; the sanitizers watch this test.)
+    for (const bool enemyInRing : {false, true}) {
+        Arena arena(openArena);
+        arena.grid[13][9] = arena.grid[11][7] = Tile::breakableWall;
+        bombs.clear();
+        Player enemy(13, 13, 1);
+        enemy.init(14.1, 5.1);
+        SharpIntelligence sharp(13, 7, 2);
+        sharp.init(13.2, 7.1);
+        sharp.Setrange(2);
+        std::vector<Character*> players = {&sharp};
+        if (enemyInRing) players.push_back(&enemy);
+        EXPECT_EQ(play(sharp, arena, players, 10), !enemyInRing) << (enemyInRing ? "with" : "without") << " the enemy";
     }
 }
 
