@@ -227,6 +227,17 @@ protected:
         return asked || sharp.isPlantingBomb();
     }
 
+    // A sharp combatant, seat 2, just stepped half off its own bomb at (bx, by).
+    static SharpIntelligence halfOffItsBomb(Arena& arena, int bx, int by, double x, double y, int speed)
+    {
+        arena.grid[bx][by] = Tile::bomb;
+        SharpIntelligence sharp(bx, by, 2);
+        sharp.init(x, y);
+        sharp.Setspeed(speed);
+        sharp.SetbombPlaced(1);
+        return sharp;
+    }
+
     // No tile its body touches will burn, as the bombs and fire now lying foretell.
     bool clearOfFire(const Character& c, const Arena& arena) const
     {
@@ -387,12 +398,8 @@ TEST_F(SharpTest, HalfOffItsOwnBombItCarriesOnIntoTheTileItTouches)
     // bomb to get there: it goes on down and leaves the column by row 9.
     Arena arena(openArena);
     bombs = {bombWithFuse(9, 11, 2, 2, 78), bombWithFuse(9, 12, 5, 1, 79)};
-    arena.grid[9][11] = Tile::bomb;
     arena.grid[9][12] = Tile::bomb;
-    SharpIntelligence sharp(9, 11, 2);
-    sharp.init(9.4, 10.95);
-    sharp.Setspeed(4);
-    sharp.SetbombPlaced(1);
+    SharpIntelligence sharp = halfOffItsBomb(arena, 9, 11, 9.4, 10.95, 4);
     std::vector<Character*> players = {&sharp};
     play(sharp, arena, players, 70);
     EXPECT_TRUE(clearOfFire(sharp, arena)) << "caught at " << sharp.Getx() << ", " << sharp.Gety();
@@ -408,11 +415,7 @@ TEST_F(SharpTest, HalfOffItsOwnBombItGoesOnRatherThanWaitBeside)
     arena.grid[5][7] = Tile::breakableWall;
     bombs = {bombWithFuse(7, 5, 4, 1, 8), bombWithFuse(5, 6, 4, 2, 79)};
     arena.grid[7][5] = Tile::bomb;
-    arena.grid[5][6] = Tile::bomb;
-    SharpIntelligence sharp(5, 6, 2);
-    sharp.init(5.4, 5.95);
-    sharp.Setspeed(5);
-    sharp.SetbombPlaced(1);
+    SharpIntelligence sharp = halfOffItsBomb(arena, 5, 6, 5.4, 5.95, 5);
     std::vector<Character*> players = {&sharp};
     play(sharp, arena, players, 7);
     EXPECT_LE(sharp.Gety() + 0.5, 5.0) << "still in row 5 at " << sharp.Getx() << ", " << sharp.Gety();
