@@ -120,8 +120,11 @@ void PauseScreen::draw(SDL_Renderer* renderer, TTF_Font* titleFont, TTF_Font* te
     drawCentred(renderer, textFont, "Escape, P or a pad's Start: play on", y, plainColour);
     drawCentred(renderer, textFont, "Q or closing the window: quit", y + lineHeight, plainColour);
     drawCentred(renderer, textFont, "F11 or Alt+Enter: full screen", y + 2 * lineHeight, plainColour);
+    drawCentred(renderer, textFont, "M: sound off or on", y + 3 * lineHeight, plainColour);
+    drawCentred(renderer, textFont, "Tab held, once every person is out: four times as fast", y + 4 * lineHeight,
+                plainColour);
 
-    y += 4 * lineHeight;
+    y += 6 * lineHeight;
     drawCentred(renderer, titleFont, "New match", y, plainColour);
     y += TTF_FontLineSkip(titleFont);
     for (Row row : rows()) {
