@@ -26,3 +26,10 @@ bool findComputerLevel(const std::string& name, ComputerLevel& level)
     }
     return false;
 }
+
+ComputerLevel computerLevelNamed(const std::string& name)
+{
+    ComputerLevel level = computerLevels().front();
+    findComputerLevel(name, level);
+    return level;
+}

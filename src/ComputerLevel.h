@@ -18,5 +18,7 @@ const std::vector<ComputerLevel>& computerLevels();
 std::string computerLevelName(ComputerLevel level);
 // False, leaving level alone, when no level has this name.
 bool findComputerLevel(const std::string& name, ComputerLevel& level);
+// The level of this name, or the default when none has it.
+ComputerLevel computerLevelNamed(const std::string& name);
 
 #endif

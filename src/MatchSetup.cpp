@@ -79,12 +79,7 @@ std::vector<ComputerLevel> MatchSetup::aiLevels() const
     return std::vector<ComputerLevel>(static_cast<std::size_t>(ais < 0 ? 0 : ais), computerLevel());
 }
 
-ComputerLevel MatchSetup::computerLevel() const
-{
-    ComputerLevel chosen = ComputerLevel::classic;
-    findComputerLevel(level, chosen);
-    return chosen;
-}
+ComputerLevel MatchSetup::computerLevel() const { return computerLevelNamed(level); }
 
 bool MatchSetup::isComputerLevel(const std::string& name)
 {

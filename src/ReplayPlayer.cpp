@@ -11,11 +11,7 @@ namespace {
 std::vector<ComputerLevel> levelsNamed(const std::vector<std::string>& names)
 {
     std::vector<ComputerLevel> levels;
-    for (const std::string& name : names) {
-        ComputerLevel level = ComputerLevel::classic;
-        findComputerLevel(name, level);
-        levels.push_back(level);
-    }
+    for (const std::string& name : names) levels.push_back(computerLevelNamed(name));
     return levels;
 }
 
@@ -82,9 +78,7 @@ void ReplayPlayer::handSeatsOver()
 {
     const std::vector<HandOver>& handOvers = replay.getHandOvers();
     for (; nextHandOver < handOvers.size() && handOvers[nextHandOver].turn == turnsPlayed; nextHandOver++) {
-        ComputerLevel level = ComputerLevel::classic;
-        findComputerLevel(handOvers[nextHandOver].level, level);
-        board.handSeatToComputer(handOvers[nextHandOver].seat, level);
+        board.handSeatToComputer(handOvers[nextHandOver].seat, computerLevelNamed(handOvers[nextHandOver].level));
     }
 }
 

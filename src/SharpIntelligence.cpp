@@ -49,7 +49,7 @@ GridTile middleTileOf(const Character& c)
     // The walking rule can carry a combatant stepping off a bomb into a wall,
     // even one of the ring: the tile is kept on the arena all the same.
     const int tx = static_cast<int>(c.Getx() + 0.2), ty = static_cast<int>(c.Gety() + 0.25);
-    return {std::min(std::max(tx, 0), widthB - 1), std::min(std::max(ty, 0), heightB - 1)};
+    return {std::clamp(tx, 0, widthB - 1), std::clamp(ty, 0, heightB - 1)};
 }
 
 // Once sudden death has dropped its first wall, the next one may fall any
@@ -300,13 +300,17 @@ bool SharpIntelligence::escapesOwnBomb(const View& view, const BurnForecast& fir
     return away.hasRefuge();
 }
 
-void SharpIntelligence::keepClearOfEnemies(View& view, GridTile start) const
+bool SharpIntelligence::keepClearOfEnemies(View& view, GridTile start) const
 {
+    bool closed = false;
     for (const Character* enemy : *view.players) {
         if (enemy == this || enemy->isDead()) continue;
         const GridTile at = middleTileOf(*enemy);
-        if (at != start) view.walkable[at.x][at.y] = false;
+        if (at == start || !view.walkable[at.x][at.y]) continue;
+        view.walkable[at.x][at.y] = false;
+        closed = true;
     }
+    return closed;
 }
 
 bool SharpIntelligence::trapsAnEnemy(const View& view, const BurnForecast& fire, GridTile spot) const
@@ -342,9 +346,10 @@ GridTile SharpIntelligence::fleeStep(const View& view, const BurnForecast& fire,
     // An enemy standing on the way out can lay a bomb there at any moment: a
     // way round it is better, if there is one.
     View wary = view;
-    keepClearOfEnemies(wary, start);
-    const RouteSearch aroundEnemies(wary.walkable, fire, walkerFrom(view.grid, start, 0));
-    if (nearestRefugeStep(aroundEnemies, step)) return step;
+    if (keepClearOfEnemies(wary, start)) {
+        const RouteSearch aroundEnemies(wary.walkable, fire, walkerFrom(view.grid, start, 0));
+        if (nearestRefugeStep(aroundEnemies, step)) return step;
+    }
     if (nearestRefugeStep(routes, step)) return step;
     bool found = false;
     step = stepUnderWay(view, fire, start, found);

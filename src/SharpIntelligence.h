@@ -51,8 +51,9 @@ private:
     RouteSearch::Walker walkerFrom(GridView grid, GridTile start, int startTurn) const;
 
     void markWalkable(View& view, bool avoidBadPowerUps) const;
-    // Tiles where enemies stand, other than its own, closed to it.
-    void keepClearOfEnemies(View& view, GridTile start) const;
+    // Tiles where enemies stand, other than its own, closed to it; false
+    // when none was open to begin with.
+    bool keepClearOfEnemies(View& view, GridTile start) const;
     // Goals in order of preference among the tiles it can reach and stay on.
     std::vector<Goal> rankGoals(const View& view, const BurnForecast& fire, const RouteSearch& routes) const;
     int powerUpValue(const View& view, GridTile tile) const;

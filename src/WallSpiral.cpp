@@ -6,35 +6,20 @@
 
 namespace {
 
-// Every tile of the spiral in order, worked out once.
-const std::array<std::pair<int, int>, WallSpiral::length>& spiralTiles()
-{
-    static const std::array<std::pair<int, int>, WallSpiral::length> tiles = [] {
-        std::array<std::pair<int, int>, WallSpiral::length> all{};
-        for (int n = 1; n <= WallSpiral::length; n++) {
-            WallSpiral::tile(n, all[static_cast<std::size_t>(n - 1)].first, all[static_cast<std::size_t>(n - 1)].second);
-        }
-        return all;
-    }();
-    return tiles;
-}
+using SpiralTiles = std::array<std::pair<int, int>, WallSpiral::length>;
 
-}  // namespace
-
-void WallSpiral::tile(int n, int& tileX, int& tileY)
+// Every tile of the spiral in order: up the left column, along the top row,
+// down the right column, back along the bottom row, one ring further in each
+// time, until every inner tile has its turn.
+SpiralTiles walkSpiral()
 {
+    SpiralTiles tiles{};
+    std::size_t visited = 0;
     int right = 1, left = 1, bottom = 1, top = 1;
-    int destroyed = 0;
     auto visit = [&](int vx, int vy) {
-        if (destroyed < n) {
-            destroyed++;
-            if (destroyed == n) {
-                tileX = vx;
-                tileY = vy;
-            }
-        }
+        if (visited < tiles.size()) tiles[visited++] = {vx, vy};
     };
-    while (destroyed != n) {
+    while (visited != tiles.size()) {
         for (int vy = bottom; vy <= 14 - top; vy++) visit(left, vy);
         left++;
         for (int vx = left; vx <= 14 - right; vx++) visit(vx, 14 - top);
@@ -44,6 +29,23 @@ void WallSpiral::tile(int n, int& tileX, int& tileY)
         for (int vx = 14 - right; vx >= left; vx--) visit(vx, bottom);
         bottom++;
     }
+    return tiles;
+}
+
+// Worked out once, for every turn of sudden death and every decision after.
+const SpiralTiles& spiralTiles()
+{
+    static const SpiralTiles tiles = walkSpiral();
+    return tiles;
+}
+
+}  // namespace
+
+void WallSpiral::tile(int n, int& tileX, int& tileY)
+{
+    const std::pair<int, int>& t = spiralTiles()[static_cast<std::size_t>(n - 1)];
+    tileX = t.first;
+    tileY = t.second;
 }
 
 int WallSpiral::fallenOn(GridView grid)

@@ -55,6 +55,8 @@ struct Seat {
     std::map<long long, std::vector<int>> leftWith = {};
 };
 
+class RawClient;
+
 class LockstepTest : public ::testing::Test {
 protected:
     // Services every session until done() holds; false after five seconds.
@@ -67,6 +69,9 @@ protected:
         }
         return true;
     }
+
+    // Services the host until the raw client is connected to it.
+    bool connects(LockstepHost& host, RawClient& raw);
 
     // Each seat plays the turns that have arrived, with its scripted commands,
     // until every seat has played `turns` of them.
@@ -153,6 +158,14 @@ private:
     ENetHost* host;
     ENetPeer* server;
 };
+
+bool LockstepTest::connects(LockstepHost& host, RawClient& raw)
+{
+    return pumpUntil({&host}, [&] {
+        raw.service();
+        return raw.connected;
+    });
+}
 
 }  // namespace
 
@@ -336,10 +349,7 @@ TEST_F(LockstepTest, PeersAtFaultAreDroppedWithAReason)
         hostLog.str("");
         LockstepHost host(0, setupOf(2, 1), 5, hostLog);
         RawClient raw(host.getPort());
-        ASSERT_TRUE(pumpUntil({&host}, [&] {
-            raw.service();
-            return raw.connected;
-        }));
+        ASSERT_TRUE(connects(host, raw));
         std::vector<std::uint8_t> bytes = c.bytes;
         if (c.greets) {
             raw.sendBytes(hello);
@@ -369,10 +379,7 @@ TEST_F(LockstepTest, TheInputDelayWaitsForEveryRoundTripAndAPeerThatNeverAnswers
     LockstepHost host(0, setupOf(2, 1), 5, hostLog);
     RawClient raw(host.getPort());
     raw.answersPings = false;
-    ASSERT_TRUE(pumpUntil({&host}, [&] {
-        raw.service();
-        return raw.connected;
-    }));
+    ASSERT_TRUE(connects(host, raw));
     raw.sendMessage(NetMessage::hello());
     // Every seat is taken, but the match cannot start before the round trip
     // to the new peer is known.
@@ -401,10 +408,7 @@ TEST_F(LockstepTest, APeerThatSendsNoCommandsIsDroppedAndTheHostPlaysOn)
 {
     LockstepHost host(0, setupOf(2, 1), 5, hostLog);
     RawClient raw(host.getPort());
-    ASSERT_TRUE(pumpUntil({&host}, [&] {
-        raw.service();
-        return raw.connected;
-    }));
+    ASSERT_TRUE(connects(host, raw));
     raw.sendMessage(NetMessage::hello());
     ASSERT_TRUE(pumpUntil({&host}, [&] {
         raw.service();
