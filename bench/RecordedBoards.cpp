@@ -13,14 +13,22 @@ void restartGame(Board& board, unsigned int seed)
     board.generateNewGame();
 }
 
+// Turns of the whole game of this seed, played on board.
+int gameLength(Board& board, unsigned int seed)
+{
+    restartGame(board, seed);
+    int turns = 0;
+    for (; board.endGame() == 0; turns++) board.oneTurn();
+    return turns;
+}
+
 }  // namespace
 
 unsigned int playToTurn(Board& board, unsigned int seed, int turns, int margin)
 {
     SilencedOutput quiet;
     for (;; seed++) {
-        const GameResult whole = playSeededGame(board, seed);
-        if (whole.turns < turns + margin) continue;
+        if (gameLength(board, seed) < turns + margin) continue;
         restartGame(board, seed);
         for (int t = 0; t < turns; t++) board.oneTurn();
         return seed;

@@ -392,20 +392,17 @@ void GUI::drawTiles(const Board& board, int top)
     }
 }
 
-void GUI::playersInput(Board* board)
+std::vector<Command> GUI::playersInput(int people)
 {
-    controls.setPeople(board->getNumberOfPlayers());
+    controls.setPeople(people);
     // A pause asked for now starts after this turn, which runs with the
     // commands read: the match goes on from there as if it never stopped.
     SDL_Event event;
     while (SDL_PollEvent(&event)) readEvent(event);
-    // Handed over every turn, events or not: a held key keeps steering, also
-    // into the next game.
-    turnCommands = controls.takeCommands(board->getNumberOfPlayers());
-    handOverCommands(turnCommands, *board);
+    // Read every turn, events or not: a held key keeps steering, also into
+    // the next game.
+    return controls.takeCommands(people);
 }
-
-const std::vector<Command>& GUI::lastCommands() const { return turnCommands; }
 
 bool GUI::isPaused() const { return paused; }
 
@@ -861,8 +858,8 @@ Command GUI::seatInput()
     controls.setPeople(1);
     SDL_Event event;
     while (SDL_PollEvent(&event)) readEvent(event);
-    turnCommands = controls.takeCommands(1);
-    return turnCommands.empty() ? Command() : turnCommands.front();
+    const std::vector<Command> commands = controls.takeCommands(1);
+    return commands.empty() ? Command() : commands.front();
 }
 
 bool GUI::lobbyInput()

@@ -36,11 +36,9 @@ public:
 
     // Draws one complete frame of the given board and shows it.
     void displayGame(Board board);
-    // Drains the window's events and hands every keyboard-steered combatant
-    // its command for the coming turn.
-    void playersInput(Board* board);
-    // The commands handed over by the last playersInput, one per person.
-    const std::vector<Command>& lastCommands() const;
+    // Drains the window's events and returns the command of each of the
+    // people playing for the coming turn, in seat order.
+    std::vector<Command> playersInput(int people);
 
     // True while the match stands still: Escape, P, a pad's Start or the
     // window losing focus pause it. No turn may run meanwhile.
@@ -215,7 +213,6 @@ private:
     std::string resultShown;
     bool resultSkipped = false;
     Controls controls;
-    std::vector<Command> turnCommands;
 
     // The walls and floor as last drawn, and the grid they show; the texture
     // is null where the renderer cannot draw into one, and the tiles are then

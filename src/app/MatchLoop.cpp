@@ -11,24 +11,10 @@ namespace {
 // Turns a pass while fast-forwarding.
 constexpr int fastForwardTurns = 4;
 
-Board boardFor(const MatchSetup& setup, std::optional<unsigned int> seed)
-{
-    return seed ? Board(setup.humans, setup.aiLevels(), *seed) : Board(setup.humans, setup.aiLevels());
-}
-
-MatchRecorder recorderFor(const Board& board, const MatchSetup& setup)
-{
-    return MatchRecorder(board, std::vector<std::string>(setup.ais, setup.level));
-}
-
 }  // namespace
 
 MatchLoop::MatchLoop(GUI& window, const MatchSetup& setup, std::optional<unsigned int> seed)
-    : gui(window),
-      current(setup),
-      arena(boardFor(setup, seed)),
-      points(setup.humans + setup.ais),
-      recorder(recorderFor(arena, setup))
+    : gui(window), match(setup, seed)
 {
     gui.setMatch(setup);
 }
@@ -37,13 +23,13 @@ void MatchLoop::playPass()
 {
     // The panel shows the scores as they stood when this game began.
     if (scoresDue) {
-        for (unsigned int i = 0; i < points.get().size(); i++) gui.readScores(i, points.get()[i]);
+        for (unsigned int i = 0; i < match.scores().size(); i++) gui.readScores(i, match.scores()[i]);
         scoresDue = false;
     }
     if (gui.isPaused()) {
         // No turn runs: the board, its clock and its random draws stand
         // still until play resumes.
-        gui.displayPause(arena);
+        gui.displayPause(match.board());
         gui.pauseInput();
         over = gui.isCloseRequested();
         updateSound(false);
@@ -59,7 +45,7 @@ void MatchLoop::playPass()
     }
     // The frame shows the last turn; keys read now act in this turn.
     gui.offerFastForward(arePeopleOut());
-    gui.displayGame(arena);
+    gui.displayGame(match.board());
     playTurn();
     // Fast-forwarding plays the turns of the passes it saves, each with the
     // commands of its own: the match is the same turn for turn.
@@ -68,24 +54,21 @@ void MatchLoop::playPass()
 
 void MatchLoop::playTurn()
 {
-    gui.playersInput(&arena);
+    const std::vector<Command> commands = gui.playersInput(match.setup().humans);
     over = over || gui.isCloseRequested();
-    arena.oneTurn();
-    // The replay holds a turn exactly when the rules played one, with the
-    // commands handed over for it.
-    recorder.recordTurn(gui.lastCommands(), arena);
-    gui.readTurn(arena.getEvents());
+    match.playTurn(commands);
+    gui.readTurn(match.board().getEvents());
     updateSound(true);
-    if (arena.endGame() != 0) finishGame();
+    if (match.isGameOver()) finishGame();
 }
 
 bool MatchLoop::arePeopleOut() const
 {
     // With nobody to wait for, a match of computer combatants alone may be
     // hurried from the start.
-    if (arena.endGame() != 0) return false;
-    const std::vector<Character*>& players = arena.getPlayers();
-    for (int i = 0; i < current.humans && i < static_cast<int>(players.size()); i++) {
+    if (match.isGameOver()) return false;
+    const std::vector<Character*>& players = match.board().getPlayers();
+    for (int i = 0; i < match.setup().humans && i < static_cast<int>(players.size()); i++) {
         if (!players[i]->isDead()) return false;
     }
     return true;
@@ -104,7 +87,7 @@ void MatchLoop::updateSound(bool turnPlayed)
     if (sound == nullptr) return;
     sound->setMuted(gui.isMuted());
     sound->setPaused(gui.isPaused());
-    if (turnPlayed) sound->playTurn(arena.getEvents());
+    if (turnPlayed) sound->playTurn(match.board().getEvents());
 }
 
 bool MatchLoop::isOver() const { return over; }
@@ -120,13 +103,13 @@ std::optional<MatchSetup> MatchLoop::takeStartedMatch()
     return match;
 }
 
-const Board& MatchLoop::board() const { return arena; }
+const Board& MatchLoop::board() const { return match.board(); }
 
-const std::vector<int>& MatchLoop::scores() const { return points.get(); }
+const std::vector<int>& MatchLoop::scores() const { return match.scores(); }
 
-const MatchSetup& MatchLoop::setup() const { return current; }
+const MatchSetup& MatchLoop::setup() const { return match.setup(); }
 
-const MatchRecorder& MatchLoop::recording() const { return recorder; }
+const MatchRecorder& MatchLoop::recording() const { return *match.recording(); }
 
 std::optional<MatchRecorder> MatchLoop::takeEndedRecording()
 {
@@ -137,11 +120,8 @@ std::optional<MatchRecorder> MatchLoop::takeEndedRecording()
 
 void MatchLoop::startMatch(const MatchSetup& setup, std::optional<unsigned int> seed)
 {
-    current = setup;
-    arena = boardFor(setup, seed);
-    ended = std::move(recorder);
-    recorder = recorderFor(arena, setup);
-    points = MatchScores(setup.humans + setup.ais);
+    ended = match.recording();
+    match = Match(setup, seed);
     gui.clearScores();
     gui.startGame();
     resultPassesLeft = 0;
@@ -151,21 +131,18 @@ void MatchLoop::startMatch(const MatchSetup& setup, std::optional<unsigned int> 
 
 void MatchLoop::finishGame()
 {
-    recorder.recordGameOver(arena.endGame());
-    // A game in which the last two fell together scores nothing.
-    points.scoreGame(arena.endGame());
     // The result shows over the finished arena, with the new scores; the
     // next arena is laid out only after it, and the result's passes run no
     // turn and draw nothing at random, so the match goes on as it would
     // have without them.
-    gui.showResult(ArenaFeedback::resultText(std::max(arena.endGame(), 0), MatchScores::winnerPoints));
+    gui.showResult(ArenaFeedback::resultText(std::max(match.board().endGame(), 0), MatchScores::winnerPoints));
     resultPassesLeft = ArenaFeedback::resultPasses;
     scoresDue = true;
 }
 
 void MatchLoop::showResult()
 {
-    gui.displayGame(arena);
+    gui.displayGame(match.board());
     const bool skipped = gui.resultInput();
     over = gui.isCloseRequested();
     updateSound(false);
@@ -176,6 +153,6 @@ void MatchLoop::showResult()
 void MatchLoop::layOutNextGame()
 {
     resultPassesLeft = 0;
-    arena.generateNewGame();
+    match.layOutNextGame();
     gui.startGame();
 }

@@ -11,8 +11,8 @@
 #include "Audio.h"
 #include "Board.h"
 #include "GUI.h"
+#include "Match.h"
 #include "MatchRecorder.h"
-#include "MatchScores.h"
 #include "MatchSetup.h"
 
 class MatchLoop {
@@ -63,10 +63,7 @@ private:
 
     GUI& gui;
     Audio* sound = nullptr;
-    MatchSetup current;
-    Board arena;
-    MatchScores points;
-    MatchRecorder recorder;
+    Match match;
     std::optional<MatchRecorder> ended;
     bool scoresDue = true;
     // Passes left of the finished game's result.

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "ArenaFeedback.h"
+#include "BoardDigest.h"
 
 NetMatchLoop::NetMatchLoop(GUI& window, Lockstep& lockstep, LockstepHost* hosting, std::string place)
     : gui(window), session(lockstep), host(hosting), where(std::move(place))
@@ -36,7 +37,7 @@ void NetMatchLoop::playPass()
         return;
     }
     if (session.getState() == LockstepState::playing) {
-        if (!arena) beginMatch();
+        if (!match) beginMatch();
         playingPass();
     } else {
         waitingPass();
@@ -45,10 +46,19 @@ void NetMatchLoop::playPass()
 
 bool NetMatchLoop::isOver() const { return over; }
 const std::string& NetMatchLoop::getEndMessage() const { return endMessage; }
-bool NetMatchLoop::isPlaying() const { return arena.has_value(); }
+bool NetMatchLoop::isPlaying() const { return match.has_value(); }
 bool NetMatchLoop::isShowingResult() const { return resultPassesLeft > 0; }
-const std::optional<MatchRecorder>& NetMatchLoop::recording() const { return recorder; }
-const std::vector<int>& NetMatchLoop::scores() const { return points ? points->get() : noScores; }
+const std::optional<MatchRecorder>& NetMatchLoop::recording() const
+{
+    static const std::optional<MatchRecorder> notBegun;
+    return match ? match->recording() : notBegun;
+}
+
+const std::vector<int>& NetMatchLoop::scores() const
+{
+    static const std::vector<int> noScores;
+    return match ? match->scores() : noScores;
+}
 
 void NetMatchLoop::playSoundsOn(Audio& audio) { sound = &audio; }
 
@@ -94,9 +104,7 @@ std::vector<std::string> NetMatchLoop::waitingLines() const
 void NetMatchLoop::beginMatch()
 {
     const MatchSetup& setup = session.getSetup();
-    arena.emplace(setup.humans, setup.aiLevels(), session.getSeed());
-    points.emplace(setup.humans + setup.ais);
-    recorder.emplace(*arena, std::vector<std::string>(setup.ais, setup.level));
+    match.emplace(setup, session.getSeed());
     gui.clearScores();
     gui.setMatch(setup);
     gui.startGame();
@@ -110,7 +118,7 @@ void NetMatchLoop::beginMatch()
 void NetMatchLoop::playingPass()
 {
     if (scoresDue) {
-        for (unsigned int i = 0; i < points->get().size(); i++) gui.readScores(i, points->get()[i]);
+        for (unsigned int i = 0; i < match->scores().size(); i++) gui.readScores(i, match->scores()[i]);
         scoresDue = false;
     }
     gui.setNetReadout(session.getInputDelay(), session.getRoundTripMilliseconds());
@@ -119,14 +127,14 @@ void NetMatchLoop::playingPass()
         return;
     }
     if (gui.isPaused()) {
-        gui.displayPause(*arena);
+        gui.displayPause(match->board());
         gui.pauseInput();
         gui.takeNewMatchRequest();
         over = gui.isCloseRequested();
         if (session.isTurnReady()) playTurn(Command());
         return;
     }
-    gui.displayGame(*arena);
+    gui.displayGame(match->board());
     if (!session.isTurnReady()) {
         // Keys are kept, not used: they steer the turn that comes next.
         gui.pauseInput();
@@ -141,20 +149,16 @@ void NetMatchLoop::playingPass()
 void NetMatchLoop::playTurn(const Command& local)
 {
     const std::vector<Command> commands = session.takeTurn(local);
-    handOverCommands(commands, *arena);
-    arena->oneTurn();
-    recorder->recordTurn(commands, *arena);
-    handLeftSeatsOver(session, *arena, *recorder);
-    gui.readTurn(arena->getEvents());
-    session.turnPlayed(*arena);
+    const int survivor =
+        match->playTurn(commands, seatsTakenBy(session.getSetup().level, session.getSeatsLeftWithTurn()));
+    gui.readTurn(match->board().getEvents());
+    // Taken before a game this turn ended makes way for a new arena.
+    session.turnPlayed(boardDigestNumber(match->board()));
     if (sound != nullptr) {
         sound->setMuted(gui.isMuted());
-        sound->playTurn(arena->getEvents());
+        sound->playTurn(match->board().getEvents());
     }
-    const int survivor = arena->endGame();
     if (survivor != 0) {
-        recorder->recordGameOver(survivor);
-        points->scoreGame(survivor);
         gui.showResult(ArenaFeedback::resultText(std::max(survivor, 0), MatchScores::winnerPoints));
         resultPassesLeft = ArenaFeedback::resultPasses;
         scoresDue = true;
@@ -168,11 +172,11 @@ void NetMatchLoop::playTurn(const Command& local)
 // only sooner. Keys held on steer from the next game's first turn.
 void NetMatchLoop::resultPass()
 {
-    gui.displayGame(*arena);
+    gui.displayGame(match->board());
     gui.pauseInput();
     over = gui.isCloseRequested();
     if (--resultPassesLeft > 0) return;
-    arena->generateNewGame();
+    match->layOutNextGame();
     gui.startGame();
 }
 

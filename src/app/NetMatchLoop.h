@@ -15,8 +15,8 @@
 #include "GUI.h"
 #include "Lockstep.h"
 #include "LockstepHost.h"
+#include "Match.h"
 #include "MatchRecorder.h"
-#include "MatchScores.h"
 
 class NetMatchLoop {
 public:
@@ -55,10 +55,7 @@ private:
     std::string where;
     // Where people can find a hosted match.
     std::vector<std::string> addresses;
-    std::optional<Board> arena;
-    std::optional<MatchScores> points;
-    std::optional<MatchRecorder> recorder;
-    std::vector<int> noScores;
+    std::optional<Match> match;
     Audio* sound = nullptr;
     bool scoresDue = true;
     // Passes left of a finished game's result, the next game laid out after.

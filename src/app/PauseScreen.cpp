@@ -140,7 +140,7 @@ void PauseScreen::draw(SDL_Renderer* renderer, TTF_Font* titleFont, TTF_Font* te
 std::vector<PauseScreen::Row> PauseScreen::rows() const
 {
     std::vector<Row> shown = {Row::people, Row::computers};
-    if (MatchSetup::computerLevels().size() > 1 && setup.ais > 0) shown.push_back(Row::level);
+    if (computerLevels().size() > 1 && setup.ais > 0) shown.push_back(Row::level);
     shown.push_back(Row::start);
     return shown;
 }
@@ -167,7 +167,7 @@ PauseScreen::Request PauseScreen::changeValue(int step)
         setup.ais = std::clamp(setup.ais + step, 0, most);
         setup.humans = std::clamp(setup.humans, std::max(0, fewest - setup.ais), most - setup.ais);
     } else if (selected == Row::level) {
-        const std::vector<std::string>& levels = MatchSetup::computerLevels();
+        const std::vector<ComputerLevel>& levels = computerLevels();
         const auto at = std::find(levels.begin(), levels.end(), setup.level);
         const int count = static_cast<int>(levels.size());
         const int index = at == levels.end() ? 0 : static_cast<int>(at - levels.begin());
@@ -181,7 +181,7 @@ std::string PauseScreen::rowText(Row row) const
     switch (row) {
         case Row::people: return "People: " + std::to_string(setup.humans);
         case Row::computers: return "Computer combatants: " + std::to_string(setup.ais);
-        case Row::level: return "Computer level: " + setup.level;
+        case Row::level: return "Computer level: " + computerLevelName(setup.level);
         case Row::start: return "Start it (Return, or a pad's A)";
     }
     return {};

@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <utility>
 
-#include "MatchSetup.h"
 
 namespace {
 
@@ -50,11 +49,13 @@ std::string writeDurably(const std::string& path, const std::string& text)
 
 }  // namespace
 
-MatchRecorder::MatchRecorder(const Board& board, std::vector<std::string> computerLevels)
+MatchRecorder::MatchRecorder(const Board& board, const std::vector<ComputerLevel>& computerLevels)
     : scores(static_cast<int>(board.getPlayers().size()))
 {
-    computerLevels.resize(computerSeats(board), MatchSetup::computerLevels().front());
-    replay = Replay(board.getSeed(), board.getNumberOfPlayers(), std::move(computerLevels));
+    std::vector<std::string> levelNames;
+    for (ComputerLevel level : computerLevels) levelNames.push_back(computerLevelName(level));
+    levelNames.resize(computerSeats(board), computerLevelName(::computerLevels().front()));
+    replay = Replay(board.getSeed(), board.getNumberOfPlayers(), std::move(levelNames));
     // A match closed before its first turn ends on the board it began with.
     replay.setFinalBoard(boardDigest(board));
     replay.setFinalScores(scores.get());
@@ -74,7 +75,7 @@ void MatchRecorder::recordGameOver(int survivor)
     replay.setFinalScores(scores.get());
 }
 
-void MatchRecorder::recordHandOver(int seat, const std::string& level) { replay.addHandOver(seat, level); }
+void MatchRecorder::recordHandOver(int seat, ComputerLevel level) { replay.addHandOver(seat, computerLevelName(level)); }
 
 std::string MatchRecorder::save(const std::string& path) const
 {

@@ -9,15 +9,16 @@
 
 #include "Board.h"
 #include "Command.h"
+#include "ComputerLevel.h"
 #include "MatchScores.h"
 #include "Replay.h"
 
 class MatchRecorder {
 public:
-    // The seed and the seats of the board's match; computerLevels names the
+    // The seed and the seats of the board's match; computerLevels holds the
     // level of each computer seat in seat order, the standard level where it
     // stops short.
-    MatchRecorder(const Board& board, std::vector<std::string> computerLevels);
+    MatchRecorder(const Board& board, const std::vector<ComputerLevel>& computerLevels);
 
     // The commands handed over before a turn, recorded once that turn is
     // played, with the board it left (the check line holds the last one's).
@@ -29,7 +30,7 @@ public:
     // combatant of level takes the seat from the next game. Recorded before
     // the game over of the same turn, as the board hands it over before that
     // game makes way for the next.
-    void recordHandOver(int seat, const std::string& level);
+    void recordHandOver(int seat, ComputerLevel level);
 
     // Writes the replay so far to path: the whole text goes to a file beside
     // it first, flushed to the disk, and is then renamed over path in one

@@ -19,13 +19,12 @@ std::string MatchSetup::problem() const
                " combatant" + (combatants == 1 ? "" : "s") + "; a match has " + std::to_string(minCombatants) +
                " to " + std::to_string(maxCombatants);
     }
-    if (!isComputerLevel(level)) return "no computer level is called '" + level + "'";
     return {};
 }
 
 std::string MatchSetup::toText() const
 {
-    return "humans " + std::to_string(humans) + "\nais " + std::to_string(ais) + "\nlevel " + level + "\n";
+    return "humans " + std::to_string(humans) + "\nais " + std::to_string(ais) + "\nlevel " + computerLevelName(level) + "\n";
 }
 
 MatchSetup MatchSetup::fromText(const std::string& text, std::string& problem)
@@ -54,7 +53,10 @@ MatchSetup MatchSetup::fromText(const std::string& text, std::string& problem)
         } else if (understood && name == "ais") {
             understood = count(setup.ais);
         } else if (understood && name == "level") {
-            setup.level = value;
+            if (!findComputerLevel(value, setup.level)) {
+                problem = "no computer level is called '" + value + "'";
+                break;
+            }
         } else {
             understood = false;
         }
@@ -64,29 +66,9 @@ MatchSetup MatchSetup::fromText(const std::string& text, std::string& problem)
     return setup;
 }
 
-const std::vector<std::string>& MatchSetup::computerLevels()
-{
-    static const std::vector<std::string> levels = [] {
-        std::vector<std::string> names;
-        for (ComputerLevel level : ::computerLevels()) names.push_back(computerLevelName(level));
-        return names;
-    }();
-    return levels;
-}
-
 std::vector<ComputerLevel> MatchSetup::aiLevels() const
 {
-    return std::vector<ComputerLevel>(static_cast<std::size_t>(ais < 0 ? 0 : ais), computerLevel());
-}
-
-ComputerLevel MatchSetup::computerLevel() const { return computerLevelNamed(level); }
-
-bool MatchSetup::isComputerLevel(const std::string& name)
-{
-    for (const std::string& level : computerLevels()) {
-        if (level == name) return true;
-    }
-    return false;
+    return std::vector<ComputerLevel>(static_cast<std::size_t>(ais < 0 ? 0 : ais), level);
 }
 
 bool MatchSetup::operator==(const MatchSetup& other) const

@@ -18,8 +18,9 @@ struct MatchSetup {
 
     int humans = defaultHumans;
     int ais = defaultAis;
-    // One of computerLevels().
-    std::string level = computerLevels().front();
+    // How the computer combatants play, and the computer combatant taking
+    // the seat of a person who left.
+    ComputerLevel level = computerLevels().front();
 
     // Why this match cannot be played, or empty when it can.
     std::string problem() const;
@@ -31,15 +32,8 @@ struct MatchSetup {
     // fault, problem names it (with its line) and the result is unusable.
     static MatchSetup fromText(const std::string& text, std::string& problem);
 
-    // The ways a computer combatant can play, the standard one first. A new
-    // way of playing is one more entry here.
-    static const std::vector<std::string>& computerLevels();
-    static bool isComputerLevel(const std::string& name);
     // Every computer combatant of the match at the chosen level.
     std::vector<ComputerLevel> aiLevels() const;
-    // The chosen level: the computer combatants', and that of a computer
-    // combatant taking the seat of a person who left.
-    ComputerLevel computerLevel() const;
 
     bool operator==(const MatchSetup& other) const;
     bool operator!=(const MatchSetup& other) const;

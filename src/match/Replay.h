@@ -99,9 +99,7 @@ private:
     std::string finalBoard;
 };
 
-// Everything on the board that a turn can change (the grid, the clock and the
-// falling walls, each combatant's place, life and power-ups, bombs, fire and
-// power-ups lying), boiled down to 16 hexadecimal digits. Two matches whose
+// boardDigestNumber() as 16 hexadecimal digits. Two matches whose
 // last boards have the same digest ended the same way. Part of the format:
 // what goes in and in which order never changes.
 std::string boardDigest(const Board& board);

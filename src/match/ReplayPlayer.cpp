@@ -31,10 +31,9 @@ std::string scoresText(const std::vector<int>& scores)
 
 ReplayPlayer::ReplayPlayer(Replay recorded)
     : replay(std::move(recorded)),
-      board(replay.getHumans(), levelsNamed(replay.getComputerLevels()), replay.getSeed()),
-      scores(replay.getCombatants())
+      match(replay.getHumans(), levelsNamed(replay.getComputerLevels()), replay.getSeed(), Match::Recording::none)
 {
-    if (replay.getTurns() == 0) checkTheEnd(boardDigest(board));
+    if (replay.getTurns() == 0) checkTheEnd(boardDigest(match.board()));
 }
 
 void ReplayPlayer::playTurn()
@@ -45,18 +44,16 @@ void ReplayPlayer::playTurn()
         turnsLeftInRun = replay.getRunTurns(run);
         run++;
     }
-    handOverCommands(runCommands, board);
-    board.oneTurn();
-    turnEvents = board.getEvents();
+    const int survivor = match.playTurn(runCommands, seatsLeavingNext());
+    turnEvents = match.board().getEvents();
     turnsLeftInRun--;
     turnsPlayed++;
     gameTurns++;
-    if (board.getTimer() == 0) gameInSuddenDeath = true;
-    handSeatsOver();
+    if (match.board().getTimer() == 0) gameInSuddenDeath = true;
     const bool last = turnsPlayed == replay.getTurns();
     // Taken before a game this turn ended makes way for a new arena.
-    const std::string lastBoard = last ? boardDigest(board) : std::string();
-    checkGameEnd();
+    const std::string lastBoard = last ? boardDigest(match.board()) : std::string();
+    checkGameEnd(survivor);
     if (divergence.empty() && last) checkTheEnd(lastBoard);
 }
 
@@ -65,30 +62,29 @@ bool ReplayPlayer::isFinished() const { return !divergence.empty() || turnsPlaye
 const std::string& ReplayPlayer::getDivergence() const { return divergence; }
 const std::vector<Event>& ReplayPlayer::getTurnEvents() const { return turnEvents; }
 
-const Board& ReplayPlayer::getBoard() const { return board; }
+const Board& ReplayPlayer::getBoard() const { return match.board(); }
 const Replay& ReplayPlayer::getReplay() const { return replay; }
-const std::vector<int>& ReplayPlayer::getScores() const { return scores.get(); }
+const std::vector<int>& ReplayPlayer::getScores() const { return match.scores(); }
 long long ReplayPlayer::getTurnsPlayed() const { return turnsPlayed; }
 const std::vector<ReplayedGame>& ReplayPlayer::getGames() const { return games; }
 long long ReplayPlayer::getTurnsInGame() const { return gameTurns; }
 
-// As the match loop does when people leave: after the turn, before the game
-// it may have ended makes way for the next.
-void ReplayPlayer::handSeatsOver()
+std::vector<SeatLeaving> ReplayPlayer::seatsLeavingNext()
 {
+    std::vector<SeatLeaving> leaving;
     const std::vector<HandOver>& handOvers = replay.getHandOvers();
-    for (; nextHandOver < handOvers.size() && handOvers[nextHandOver].turn == turnsPlayed; nextHandOver++) {
-        board.handSeatToComputer(handOvers[nextHandOver].seat, computerLevelNamed(handOvers[nextHandOver].level));
+    for (; nextHandOver < handOvers.size() && handOvers[nextHandOver].turn == turnsPlayed + 1; nextHandOver++) {
+        leaving.push_back({handOvers[nextHandOver].seat, computerLevelNamed(handOvers[nextHandOver].level)});
     }
+    return leaving;
 }
 
 // The recording knows the turn each game ended on and who survived it: the
 // first turn where the board disagrees is where the two matches part.
-void ReplayPlayer::checkGameEnd()
+void ReplayPlayer::checkGameEnd(int survivor)
 {
     const std::vector<GameOver>& recorded = replay.getGamesOver();
     const bool recordedEnd = nextGameOver < recorded.size() && recorded[nextGameOver].turn == turnsPlayed;
-    const int survivor = board.endGame();
     if (survivor == 0) {
         if (recordedEnd) {
             diverge("the recording ends the game here (" + survivorText(recorded[nextGameOver].survivor) +
@@ -109,20 +105,19 @@ void ReplayPlayer::checkGameEnd()
     closeGame(survivor);
 }
 
-// As the match loop does between games: score, then a new arena at once.
+// The match scored it; a new arena at once.
 void ReplayPlayer::closeGame(int survivor)
 {
-    scores.scoreGame(survivor);
     games.push_back({gameTurns, survivor, gameInSuddenDeath});
     gameTurns = 0;
     gameInSuddenDeath = false;
-    board.generateNewGame();
+    match.layOutNextGame();
 }
 
 void ReplayPlayer::checkTheEnd(const std::string& lastBoard)
 {
-    if (scores.get() != replay.getFinalScores()) {
-        diverge("the match ends with scores " + scoresText(scores.get()) + ", the check line has " +
+    if (match.scores() != replay.getFinalScores()) {
+        diverge("the match ends with scores " + scoresText(match.scores()) + ", the check line has " +
                 scoresText(replay.getFinalScores()));
     } else if (lastBoard != replay.getFinalBoard()) {
         diverge("the last turn leaves another board than the recording's (digest " + lastBoard +

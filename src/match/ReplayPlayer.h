@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Board.h"
-#include "MatchScores.h"
+#include "Match.h"
 #include "Replay.h"
 
 // One game as the playback saw it.
@@ -25,10 +25,9 @@ public:
     // Builds the recorded match's board from its seed and seats.
     explicit ReplayPlayer(Replay replay);
 
-    // One pass of the match loop: the recorded commands handed over, one
-    // turn of the rules and the seats handed to the computer after it; when that turn ends a game, the game is checked
-    // against the recording, scored, and a new arena laid at once, so the
-    // board never shows a game that is over. After the last turn the scores
+    // One turn of the match with the recorded commands and hand-overs; when
+    // that turn ends a game, the game is checked against the recording and a
+    // new arena laid at once, so the board never shows a game that is over. After the last turn the scores
     // and the board are checked against the check line. Does nothing once
     // finished.
     void playTurn();
@@ -52,15 +51,15 @@ public:
     long long getTurnsInGame() const;
 
 private:
-    void handSeatsOver();
+    // The seats recorded as handed over with the turn about to be played.
+    std::vector<SeatLeaving> seatsLeavingNext();
     void closeGame(int survivor);
-    void checkGameEnd();
+    void checkGameEnd(int survivor);
     void checkTheEnd(const std::string& lastBoard);
     void diverge(const std::string& what);
 
     Replay replay;
-    Board board;
-    MatchScores scores;
+    Match match;
     long long turnsPlayed = 0;
     int run = 0;
     int turnsLeftInRun = 0;

@@ -82,13 +82,6 @@ std::string joined(const std::vector<int>& numbers)
     return text;
 }
 
-std::string knownLevels()
-{
-    std::string names;
-    for (const std::string& level : MatchSetup::computerLevels()) names += (names.empty() ? "" : ", ") + level;
-    return names;
-}
-
 }  // namespace
 
 ReplayReader::ReplayReader(std::string readerName) : name(std::move(readerName)) {}
@@ -232,8 +225,9 @@ std::string ReplayReader::readComputersLine(const std::vector<std::string>& word
     if (words[0] != "computers") return "expected the computers line, found " + quoted(words[0]);
     const std::vector<std::string> levels(words.begin() + 1, words.end());
     for (const std::string& level : levels) {
-        if (!MatchSetup::isComputerLevel(level)) {
-            return "unknown computer level " + quoted(level) + " (this build knows " + knownLevels() + ")";
+        ComputerLevel known;
+        if (!findComputerLevel(level, known)) {
+            return "unknown computer level " + quoted(level) + " (this build knows " + computerLevelList() + ")";
         }
     }
     const int combatants = humans + static_cast<int>(levels.size());
@@ -318,8 +312,9 @@ std::string ReplayReader::readHandOverLine(const std::vector<std::string>& words
     for (const HandOver& earlier : replay.getHandOvers()) {
         if (earlier.seat == seat) return "seat " + std::to_string(seat) + " is handed over a second time";
     }
-    if (!MatchSetup::isComputerLevel(words[5])) {
-        return "unknown computer level " + quoted(words[5]) + " (this build knows " + knownLevels() + ")";
+    ComputerLevel known;
+    if (!findComputerLevel(words[5], known)) {
+        return "unknown computer level " + quoted(words[5]) + " (this build knows " + computerLevelList() + ")";
     }
     replay.addHandOver(static_cast<int>(seat), words[5]);
     return {};

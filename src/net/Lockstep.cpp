@@ -4,10 +4,8 @@
 
 #include <enet/enet.h>
 
-#include <cstdlib>
 #include <utility>
 
-#include "Replay.h"
 
 Lockstep::Lockstep(_ENetHost* netHost, std::ostream& errors) : log(errors), host(netHost) {}
 
@@ -71,10 +69,10 @@ std::vector<Command> Lockstep::takeTurn(const Command& local)
     return commands;
 }
 
-void Lockstep::turnPlayed(const Board& board)
+void Lockstep::turnPlayed(std::uint64_t boardDigest)
 {
     if (state != LockstepState::playing || turnsPlayed % digestEvery != 0) return;
-    shareDigest(static_cast<std::uint32_t>(turnsPlayed), boardDigestNumber(board));
+    shareDigest(static_cast<std::uint32_t>(turnsPlayed), boardDigest);
     flush();
 }
 
@@ -179,17 +177,3 @@ std::string Lockstep::seatLeftNotice(int leaving)
 bool Lockstep::hasLeft(int leaving) const { return (seatsLeft & (1u << (leaving - 1))) != 0; }
 
 _ENetHost* Lockstep::netHost() const { return host; }
-
-std::uint64_t boardDigestNumber(const Board& board)
-{
-    return std::strtoull(boardDigest(board).c_str(), nullptr, 16);
-}
-
-void handLeftSeatsOver(const Lockstep& session, Board& board, MatchRecorder& recorder)
-{
-    for (int leaving : session.getSeatsLeftWithTurn()) {
-        if (board.handSeatToComputer(leaving, session.getSetup().computerLevel())) {
-            recorder.recordHandOver(leaving, session.getSetup().level);
-        }
-    }
-}

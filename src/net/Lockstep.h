@@ -14,9 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "Board.h"
 #include "Command.h"
-#include "MatchRecorder.h"
 #include "MatchSetup.h"
 #include "NetMessage.h"
 
@@ -75,9 +73,9 @@ public:
     // stand still from that turn on, and every machine hands them to
     // computer combatants after it, from the next game laid out.
     const std::vector<int>& getSeatsLeftWithTurn() const;
-    // The board the turn just taken left: every second the boards of all
-    // machines are compared.
-    void turnPlayed(const Board& board);
+    // The digest of the board the turn just taken left (boardDigestNumber):
+    // every second the boards of all machines are compared.
+    void turnPlayed(std::uint64_t boardDigest);
     long long getTurnsPlayed() const;
 
     // The round trip to the host, or the longest one to a peer, in ms.
@@ -148,13 +146,5 @@ private:
     unsigned long long bytesReceived = 0;
     std::vector<std::string> notices;
 };
-
-// The board digest as the number the peers exchange.
-std::uint64_t boardDigestNumber(const Board& board);
-
-// Once a turn taken from session is played on board and recorded: the seats
-// whose people left with it go to computer combatants of the match's level,
-// on the board from its next game and in the recording.
-void handLeftSeatsOver(const Lockstep& session, Board& board, MatchRecorder& recorder);
 
 #endif

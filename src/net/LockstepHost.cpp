@@ -81,8 +81,7 @@ void LockstepHost::startNow()
     match.humans = humans;
     match.ais = wanted.ais + wanted.humans - humans;
     const int delay = chooseInputDelay();
-    const std::vector<std::string>& levels = MatchSetup::computerLevels();
-    const int level = static_cast<int>(std::find(levels.begin(), levels.end(), match.level) - levels.begin());
+    const int level = computerLevelNumber(match.level);
     takenSeats = seatBit(1);
     for (std::size_t k = 0; k < seated.size(); k++) {
         Guest& guest = *seated[k];

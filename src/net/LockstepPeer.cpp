@@ -125,7 +125,7 @@ void LockstepPeer::startMatch(const NetMessage& message)
     MatchSetup match;
     match.humans = message.humans;
     match.ais = message.ais;
-    match.level = MatchSetup::computerLevels().at(message.level);
+    findComputerLevel(message.level, match.level);
     begin(match, message.seed, message.seat, message.inputDelay);
 }
 

@@ -96,7 +96,8 @@ std::string readFields(ByteReader& in, NetMessage& m)
         setup.humans = m.humans;
         setup.ais = m.ais;
         if (m.humans < 1 || !setup.problem().empty()) return "set-up out of range";
-        if (m.level >= static_cast<int>(MatchSetup::computerLevels().size())) return "unknown computer level";
+        ComputerLevel known;
+        if (!findComputerLevel(m.level, known)) return "unknown computer level";
         if (m.inputDelay < 1 || m.inputDelay > NetMessage::maxInputDelay) return "input delay out of range";
         if (!isSeat(m.seat) || m.seat > m.humans) return "seat out of range";
         return "";

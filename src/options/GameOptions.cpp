@@ -33,19 +33,12 @@ bool readWholeNumber(const std::string& text, int low, int high, int& value)
 
 std::string countRange() { return "a whole number from 0 to " + std::to_string(MatchSetup::maxCombatants); }
 
-std::string levelNames()
-{
-    std::string names;
-    for (const std::string& level : MatchSetup::computerLevels()) names += (names.empty() ? "" : ", ") + level;
-    return names;
-}
-
 // What the option with a value accepts, as said in an error line.
 std::string allowedValues(const std::string& name)
 {
     if (takesPath(name)) return "the path of a replay file";
     if (name == "--join") return "HOST or HOST:PORT";
-    return name == "--level" ? "one of " + levelNames() : countRange();
+    return name == "--level" ? "one of " + computerLevelList() : countRange();
 }
 
 std::string readCount(const std::string& name, const std::string& value, int& out)
@@ -118,8 +111,7 @@ ParsedGameOptions parseGameOptions(const std::vector<std::string>& args)
             parsed.error = readCount(name, value, o.setup.ais);
             aisGiven = true;
         } else if (name == "--level") {
-            if (MatchSetup::isComputerLevel(value)) {
-                o.setup.level = value;
+            if (findComputerLevel(value, o.setup.level)) {
                 o.levelGiven = true;
             } else {
                 parsed.error = "--level wants " + allowedValues(name) + ", not '" + value + "'";
@@ -188,8 +180,8 @@ std::string gameUsage(const std::string& program)
            "  --ais M      computer combatants, 0 to 4 (default 3, or what the arena's four corners leave\n"
            "               after the people); 2 to 4 combatants in all\n"
            "  --level L    how the computer combatants play: " +
-           levelNames() +
-           " (default " + MatchSetup::computerLevels().front() +
+           computerLevelList() +
+           " (default " + computerLevelName(computerLevels().front()) +
            ")\n"
            "  --record F   write the match's replay to the file F when the match ends (without it,\n"
            "               the last match is kept as last-match.replay in the game's data folder)\n"

@@ -27,6 +27,29 @@ bool findComputerLevel(const std::string& name, ComputerLevel& level)
     return false;
 }
 
+std::string computerLevelList()
+{
+    std::string names;
+    for (ComputerLevel level : computerLevels()) names += (names.empty() ? "" : ", ") + computerLevelName(level);
+    return names;
+}
+
+int computerLevelNumber(ComputerLevel level)
+{
+    const std::vector<ComputerLevel>& levels = computerLevels();
+    for (std::size_t k = 0; k < levels.size(); k++) {
+        if (levels[k] == level) return static_cast<int>(k);
+    }
+    return 0;
+}
+
+bool findComputerLevel(int number, ComputerLevel& level)
+{
+    if (number < 0 || number >= static_cast<int>(computerLevels().size())) return false;
+    level = computerLevels()[static_cast<std::size_t>(number)];
+    return true;
+}
+
 ComputerLevel computerLevelNamed(const std::string& name)
 {
     ComputerLevel level = computerLevels().front();

@@ -20,5 +20,11 @@ std::string computerLevelName(ComputerLevel level);
 bool findComputerLevel(const std::string& name, ComputerLevel& level);
 // The level of this name, or the default when none has it.
 ComputerLevel computerLevelNamed(const std::string& name);
+// Every level's name, weakest first, as a list to show: "classic, sharp".
+std::string computerLevelList();
+// The level's place in computerLevels(), as a match across machines sends it.
+int computerLevelNumber(ComputerLevel level);
+// False, leaving level alone, when no level has this place.
+bool findComputerLevel(int number, ComputerLevel& level);
 
 #endif

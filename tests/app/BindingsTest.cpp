@@ -79,12 +79,11 @@ TEST_F(BindingsTest, TheFolderBindingsSteerThroughRealKeys)
     pushKey(SDLK_h, true);
     pushKey(SDLK_RSHIFT, true);
     pushKey(SDLK_RSHIFT, false);
-    gui.playersInput(&board);
-    EXPECT_EQ(gui.lastCommands(), (std::vector<Command>{{-1, 0, true}}));
+    EXPECT_EQ(gui.playersInput(board.getNumberOfPlayers()), (std::vector<Command>{{-1, 0, true}}));
     pushKey(SDLK_LEFT, true);
     pushKey(SDLK_h, false);
-    gui.playersInput(&board);
-    EXPECT_EQ(gui.lastCommands(), (std::vector<Command>{{0, 0, false}})) << "Left no longer walks";
+    EXPECT_EQ(gui.playersInput(board.getNumberOfPlayers()), (std::vector<Command>{{0, 0, false}}))
+        << "Left no longer walks";
 }
 
 TEST_F(BindingsTest, TheChosenMatchIsKeptForTheNextStart)

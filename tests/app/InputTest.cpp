@@ -35,7 +35,7 @@ void push(const Key& key)
 void turn(GUI& gui, Board& board, std::initializer_list<Key> keys)
 {
     for (const Key& key : keys) push(key);
-    gui.playersInput(&board);
+    handOverCommands(gui.playersInput(board.getNumberOfPlayers()), board);
 }
 
 // Wanted directions are stored scaled: a held key gives 0.1 x 0.1.
@@ -74,7 +74,7 @@ TEST_F(InputTest, ArrowsSteerTheFirstCombatantTurnAfterTurn)
         // Whatever the combatant held before, input hands it over anew.
         human.moveCharacter(7, 7);
         for (const Key& key : t.keys) push(key);
-        gui.playersInput(&board);
+        handOverCommands(gui.playersInput(board.getNumberOfPlayers()), board);
         EXPECT_DOUBLE_EQ(human.GetxDirection(), t.x) << t.what;
         EXPECT_DOUBLE_EQ(human.GetyDirection(), t.y) << t.what;
     }
@@ -148,7 +148,7 @@ TEST_F(InputTest, EachSlotSteersItsOwnCombatant)
         };
         for (const auto& step : steps) {
             for (const Key& key : step.keys) push(key);
-            gui.playersInput(&board);
+            handOverCommands(gui.playersInput(board.getNumberOfPlayers()), board);
             for (int i = 0; i < 4; i++) {
                 const Character& c = *board.getPlayers()[i];
                 EXPECT_DOUBLE_EQ(c.GetxDirection(), i == k ? step.x : 0) << "slot " << k + 1 << ", combatant " << i + 1;
@@ -196,7 +196,7 @@ TEST_F(InputTest, SlotTwoWalksByPositionWhateverTheLayout)
     };
     for (const auto& c : cases) {
         push(c.key);
-        gui.playersInput(&board);
+        handOverCommands(gui.playersInput(board.getNumberOfPlayers()), board);
         EXPECT_DOUBLE_EQ(second.GetxDirection(), c.x) << c.what;
         EXPECT_DOUBLE_EQ(second.GetyDirection(), c.y) << c.what;
         Key released = c.key;
@@ -235,17 +235,15 @@ TEST_F(InputTest, LaptopBombKeysServeSlotOneWhileFewerThanTwoPlay)
     }
 }
 
-TEST_F(InputTest, TheCommandsHandedOverAreReadable)
+TEST_F(InputTest, TheCommandsReadAreOnePerPersonPlaying)
 {
     GUI gui;
     Board board(2, 2);
-    EXPECT_TRUE(gui.lastCommands().empty()) << "before the first turn";
-    turn(gui, board, {press(SDLK_LEFT), pressAt(SDL_SCANCODE_W), press(SDLK_SPACE), release(SDLK_SPACE)});
-    EXPECT_EQ(gui.lastCommands(), (std::vector<Command>{{-1, 0, false}, {0, 1, true}}));
+    for (const Key& key : {press(SDLK_LEFT), pressAt(SDL_SCANCODE_W), press(SDLK_SPACE), release(SDLK_SPACE)}) push(key);
+    EXPECT_EQ(gui.playersInput(2), (std::vector<Command>{{-1, 0, false}, {0, 1, true}}));
     // The bomb belongs to one turn; the directions hold.
-    turn(gui, board, {});
-    EXPECT_EQ(gui.lastCommands(), (std::vector<Command>{{-1, 0, false}, {0, 1, false}}));
+    EXPECT_EQ(gui.playersInput(2), (std::vector<Command>{{-1, 0, false}, {0, 1, false}}));
     // Keys of slots nobody plays are not part of the match.
-    turn(gui, board, {press(SDLK_i), release(SDLK_RETURN)});
-    EXPECT_EQ(gui.lastCommands().size(), 2u);
+    for (const Key& key : {press(SDLK_i), release(SDLK_RETURN)}) push(key);
+    EXPECT_EQ(gui.playersInput(2).size(), 2u);
 }

@@ -27,10 +27,10 @@ TEST_F(PaceReadoutTest, F3ShowsAndHidesTheReadoutWithoutTouchingTheMatch)
     EXPECT_EQ(textInCorner(draw(gui, board)), 0);
 
     tapKey(SDLK_F3);
-    gui.playersInput(&board);
+    const std::vector<Command> commands = gui.playersInput(board.getNumberOfPlayers());
     ASSERT_TRUE(gui.isPaceReadoutShown());
     // The key is the readout's alone: no bomb, no step, no pause.
-    EXPECT_EQ(gui.lastCommands().at(0), Command{});
+    EXPECT_EQ(commands.at(0), Command{});
     EXPECT_FALSE(gui.isPaused());
     const Frame shown = draw(gui, board);
     EXPECT_GT(textInCorner(shown), 20);
@@ -39,7 +39,7 @@ TEST_F(PaceReadoutTest, F3ShowsAndHidesTheReadoutWithoutTouchingTheMatch)
     gui.setPaceReadout(12.5, 80.0);
     EXPECT_GT(textInCorner(draw(gui, board)), 20);
     tapKey(SDLK_F3);
-    gui.playersInput(&board);
+    gui.playersInput(board.getNumberOfPlayers());
     EXPECT_FALSE(gui.isPaceReadoutShown());
     EXPECT_EQ(textInCorner(draw(gui, board)), 0);
 }

@@ -50,8 +50,7 @@ private:
 // One turn of input; its commands.
 std::vector<Command> turn(GUI& gui, Board& board)
 {
-    gui.playersInput(&board);
-    return gui.lastCommands();
+    return gui.playersInput(board.getNumberOfPlayers());
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST_F(WindowTest, F11AndAltEnterToggleFullScreenAndLayNoBomb)
         // The Alt key is often let go first: Return's release is still the
         // full screen's, not slot 4's bomb.
         pushKey(press.key, false);
-        gui.playersInput(&board);
+        handOverCommands(gui.playersInput(board.getNumberOfPlayers()), board);
         EXPECT_EQ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0, press.full) << press.what;
         EXPECT_FALSE(board.getPlayers()[3]->isPlantingBomb()) << press.what;
         if (press.full) {
@@ -117,6 +117,6 @@ TEST_F(WindowTest, F11AndAltEnterToggleFullScreenAndLayNoBomb)
     // Return alone is still slot 4's bomb key.
     pushKey(SDLK_RETURN, true);
     pushKey(SDLK_RETURN, false);
-    gui.playersInput(&board);
+    handOverCommands(gui.playersInput(board.getNumberOfPlayers()), board);
     EXPECT_TRUE(board.getPlayers()[3]->isPlantingBomb());
 }

@@ -4,8 +4,7 @@
 
 #include <cstdio>
 
-#include "MatchRecorder.h"
-#include "MatchScores.h"
+#include "Match.h"
 
 namespace {
 
@@ -47,30 +46,16 @@ std::vector<Command> scriptedCommands(int humans, long long turn)
 ScriptedMatch playScriptedMatch(int humans, int computers, unsigned int seed, long long turns,
                                 const HandOver& leaving)
 {
-    Board board(humans, computers, seed);
-    MatchRecorder recorder(board, {});
-    MatchScores scores(static_cast<int>(board.getPlayers().size()));
+    Match match(humans, std::vector<ComputerLevel>(static_cast<std::size_t>(computers), ComputerLevel::classic), seed);
     for (long long turn = 0; turn < turns; turn++) {
-        // Before every pass: a game that is over is scored and a new arena laid.
-        if (board.endGame() != 0) {
-            recorder.recordGameOver(board.endGame());
-            scores.scoreGame(board.endGame());
-            board.generateNewGame();
-        }
-        const std::vector<Command> commands = scriptedCommands(humans, turn);
-        handOverCommands(commands, board);
-        board.oneTurn();
-        recorder.recordTurn(commands, board);
-        if (turn + 1 == leaving.turn && board.handSeatToComputer(leaving.seat, ComputerLevel::classic)) {
-            recorder.recordHandOver(leaving.seat, "classic");
-        }
+        // Before every pass: a game that is over makes way for a new arena.
+        if (match.isGameOver()) match.layOutNextGame();
+        std::vector<SeatLeaving> leavingNow;
+        if (turn + 1 == leaving.turn) leavingNow.push_back({leaving.seat, ComputerLevel::classic});
+        match.playTurn(scriptedCommands(humans, turn), leavingNow);
     }
-    // The loop ends after the last turn, scoring a game that turn ended.
-    if (board.endGame() != 0) {
-        recorder.recordGameOver(board.endGame());
-        scores.scoreGame(board.endGame());
-    }
-    return ScriptedMatch{recorder.getReplay(), scores.get(), boardFingerprint(board)};
+    // A game the last turn ended is scored and shown as it ended.
+    return ScriptedMatch{match.recording()->getReplay(), match.scores(), boardFingerprint(match.board())};
 }
 
 std::string boardFingerprint(const Board& board)

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BoardDigest.h"
 #include "LockstepHost.h"
 #include "LockstepPeer.h"
 
@@ -86,7 +87,7 @@ protected:
                 while (s.isTurnReady() && s.getTurnsPlayed() < turns) {
                     seat->turns.push_back(s.takeTurn(scripted(s.getSeat(), s.getTurnsPlayed() + 1 + s.getInputDelay())));
                     if (!s.getSeatsLeftWithTurn().empty()) seat->leftWith[s.getTurnsPlayed()] = s.getSeatsLeftWithTurn();
-                    s.turnPlayed(board);
+                    s.turnPlayed(boardDigestNumber(board));
                 }
                 all = all && s.getTurnsPlayed() >= turns;
             }
@@ -269,7 +270,7 @@ TEST_F(LockstepTest, BoardsThatDifferStopTheMatchEverywhereAtThatTurn)
             Lockstep& s = *seat->session;
             while (s.isTurnReady()) {
                 s.takeTurn(Command());
-                s.turnPlayed(seat == &a ? board : other);
+                s.turnPlayed(boardDigestNumber(seat == &a ? board : other));
             }
         }
         return host.getState() == LockstepState::ended && peer.getState() == LockstepState::ended;

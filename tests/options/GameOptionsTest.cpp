@@ -31,7 +31,7 @@ TEST(GameOptionsTest, AcceptedLinesGiveTheirMatch)
         EXPECT_EQ(parsed.options.setup.humans, c.humans) << line;
         EXPECT_EQ(parsed.options.setup.ais, c.ais) << line;
         EXPECT_EQ(parsed.options.countsGiven, c.countsGiven) << line;
-        EXPECT_EQ(parsed.options.setup.level, "classic") << line;
+        EXPECT_EQ(parsed.options.setup.level, ComputerLevel::classic) << line;
         EXPECT_FALSE(parsed.options.help || parsed.options.version) << line;
     }
 }

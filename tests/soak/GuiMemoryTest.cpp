@@ -50,13 +50,13 @@ TEST(GuiMemoryTest, FramesOfManyTurnsLeaveTheHeapFlat)
     GUI gui;
     for (int f = 0; f < warmUpFrames; f++) {
         gui.displayGame(board);
-        gui.playersInput(&board);
+        gui.playersInput(board.getNumberOfPlayers());
         advance(board, seed);
     }
     const std::size_t before = liveHeapBytes();
     for (int f = 0; f < measuredFrames; f++) {
         gui.displayGame(board);
-        gui.playersInput(&board);
+        gui.playersInput(board.getNumberOfPlayers());
         advance(board, seed);
     }
     const std::size_t after = liveHeapBytes();

@@ -18,19 +18,20 @@ constexpr std::size_t listGrowthAllowance = 16 * 1024;
 TEST(MemoryTest, ThousandsOfTurnsLeaveTheHeapFlat)
 {
     SilencedOutput quiet;
-    Board board(0, 4);
-    for (unsigned int seed = 500; seed < 503; seed++) playSeededGame(board, seed);
+    // Kept replays grow with the match, as they should: this match keeps none.
+    Match match(0, std::vector<ComputerLevel>(4, ComputerLevel::classic), 1, Match::Recording::none);
+    for (unsigned int seed = 500; seed < 503; seed++) playSeededGame(match, seed);
     const std::size_t before = liveHeapBytes();
 
     long long turns = 0;
     for (unsigned int seed = 503; seed < 513; seed++) {
         srand(seed);
-        board.generateNewGame();
-        while (board.endGame() == 0) {
+        match.layOutNextGame();
+        while (!match.isGameOver()) {
             // The window draws from a copy of the board every turn; copies
             // share the combatants and must give back all they hold.
-            const Board frameCopy = board;
-            board.oneTurn();
+            const Board frameCopy = match.board();
+            match.playTurn({});
             turns++;
         }
     }

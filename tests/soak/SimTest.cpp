@@ -12,6 +12,12 @@
 #include "RunSummary.h"
 #include "SimOptions.h"
 
+namespace {
+
+const std::vector<ComputerLevel> fourClassic(4, ComputerLevel::classic);
+
+}  // namespace
+
 TEST(SimOptionsTest, ReadsEveryOptionInBothSpellings)
 {
     const ParsedOptions p =
@@ -185,10 +191,10 @@ TEST(MatchPlayerTest, EveryFallenCombatantIsCountedOnceAndTheWinnerLastsTheGame)
     SilencedOutput quiet;
     // An idle keyboard seat, two classic and one sharp combatant; seed 5 of
     // four classic ones reaches sudden death, so walls get their share.
-    Board board(1, {ComputerLevel::classic, ComputerLevel::classic, ComputerLevel::sharp});
-    Board classic(0, 4);
+    Match mixed(1, {ComputerLevel::classic, ComputerLevel::classic, ComputerLevel::sharp}, 1, Match::Recording::none);
+    Match classic(0, fourClassic, 1, Match::Recording::none);
     for (unsigned int seed = 1; seed <= 8; seed++) {
-        for (Board* b : {&board, &classic}) {
+        for (Match* b : {&mixed, &classic}) {
             const GameResult g = playSeededGame(*b, seed);
             SCOPED_TRACE("seed " + std::to_string(seed));
             ASSERT_EQ(g.seats.size(), 4u);
@@ -220,12 +226,12 @@ TEST(MatchPlayerTest, SeedsFollowEachOtherAndWrapRound)
 TEST(MatchPlayerTest, AGameOwesNothingToTheGamesBeforeIt)
 {
     SilencedOutput quiet;
-    Board run(0, 4);
+    Match run(0, fourClassic, 1, Match::Recording::none);
     std::vector<GameResult> inRun;
     for (int k = 0; k < 4; k++) inRun.push_back(playSeededGame(run, gameSeed(40, k)));
 
     for (int k : {3, 1}) {
-        Board fresh(0, 4);
+        Match fresh(0, fourClassic, 1, Match::Recording::none);
         const GameResult alone = playSeededGame(fresh, gameSeed(40, k));
         EXPECT_EQ(alone.seed, inRun[k].seed);
         EXPECT_EQ(alone.turns, inRun[k].turns) << "game " << k;
@@ -237,10 +243,10 @@ TEST(MatchPlayerTest, AGameOwesNothingToTheGamesBeforeIt)
 TEST(MatchPlayerTest, SuddenDeathIsReportedExactlyForGamesOutlastingTheClock)
 {
     SilencedOutput quiet;
-    Board board(0, 4);
+    Match match(0, fourClassic, 1, Match::Recording::none);
     int suddenDeathGames = 0;
     for (unsigned int seed = 1; seed <= 10; seed++) {
-        const GameResult g = playSeededGame(board, seed);
+        const GameResult g = playSeededGame(match, seed);
         ASSERT_GT(g.turns, 0);
         EXPECT_EQ(g.suddenDeath, g.turns >= Board::gameTurns) << "seed " << seed << ", " << g.turns << " turns";
         suddenDeathGames += g.suddenDeath;

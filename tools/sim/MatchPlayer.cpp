@@ -13,15 +13,16 @@ unsigned int gameSeed(unsigned int base, int k)
     return static_cast<unsigned int>((first - 1 + static_cast<unsigned long long>(k)) % seedsInCycle + 1);
 }
 
-GameResult playSeededGame(Board& board, unsigned int seed)
+GameResult playSeededGame(Match& match, unsigned int seed)
 {
     GameResult result;
     result.seed = seed;
     srand(seed);
-    board.generateNewGame();
+    match.layOutNextGame();
+    const Board& board = match.board();
     GameTally tally(static_cast<int>(board.getPlayers().size()));
-    while (board.endGame() == 0) {
-        board.oneTurn();
+    while (!match.isGameOver()) {
+        match.playTurn({});
         result.turns++;
         tally.countTurn(board.getEvents(), result.turns);
         if (board.getTimer() == 0) result.suddenDeath = true;

@@ -6,8 +6,8 @@
 #include <streambuf>
 #include <vector>
 
-#include "Board.h"
 #include "GameTally.h"
+#include "Match.h"
 
 // What one game came to.
 struct GameResult {
@@ -26,10 +26,10 @@ struct GameResult {
 // game can be played again on its own.
 unsigned int gameSeed(unsigned int base, int k);
 
-// Seeds rand(), lays out a new arena on board and plays turns until the game
+// Seeds rand(), lays out a new arena in match and plays turns until the game
 // is over. Every draw of the rules comes from rand(), so the seed alone
-// decides the game whatever the board played before.
-GameResult playSeededGame(Board& board, unsigned int seed);
+// decides the game whatever the match played before.
+GameResult playSeededGame(Match& match, unsigned int seed);
 
 // Swallows everything written to std::cout while it lives: the computer
 // combatants' trace lines would otherwise drown the results and slow the run.

@@ -10,9 +10,9 @@
 
 #include "LockstepHost.h"
 #include "LockstepPeer.h"
+#include "BoardDigest.h"
+#include "Match.h"
 #include "MatchPlayer.h"
-#include "MatchRecorder.h"
-#include "MatchScores.h"
 #include "Replay.h"
 
 namespace {
@@ -130,9 +130,8 @@ int runNetPlay(const NetPlayOptions& o, std::ostream& out, std::ostream& err)
         return session->getTurnsPlayed() == 0 && !o.host ? exitCannotOpen : exitEndedEarly;
     }
     const MatchSetup& setup = session->getSetup();
-    Board board(setup.humans, setup.aiLevels(), session->getSeed());
-    MatchScores scores(setup.humans + setup.ais);
-    MatchRecorder recorder(board, std::vector<std::string>(setup.ais, setup.level));
+    Match match(setup, session->getSeed());
+    const Board& board = match.board();
     const long long last = o.leaveAfter > 0 && o.leaveAfter < o.turns ? o.leaveAfter : o.turns;
     const Clock::time_point started = Clock::now();
     Clock::duration waited{};
@@ -157,16 +156,11 @@ int runNetPlay(const NetPlayOptions& o, std::ostream& out, std::ostream& err)
             const Command local = o.busy ? scriptedCommand(session->getSeat(), turn + session->getInputDelay())
                                          : Command();
             const std::vector<Command> commands = session->takeTurn(local);
-            handOverCommands(commands, board);
-            board.oneTurn();
+            match.playTurn(commands, seatsTakenBy(setup.level, session->getSeatsLeftWithTurn()));
             countComputerBombs(board, computerSeats);
-            recorder.recordTurn(commands, board);
-            handLeftSeatsOver(*session, board, recorder);
-            session->turnPlayed(board);
-            if (board.endGame() != 0) {
-                recorder.recordGameOver(board.endGame());
-                scores.scoreGame(board.endGame());
-                board.generateNewGame();
+            session->turnPlayed(boardDigestNumber(board));
+            if (match.isGameOver()) {
+                match.layOutNextGame();
                 noteComputerSeats(board, turn, computerSeats);
             }
             session->service(0);
@@ -185,7 +179,7 @@ int runNetPlay(const NetPlayOptions& o, std::ostream& out, std::ostream& err)
     tell(*session, err);
     out << "seat " << session->getSeat() << " of " << setup.humans << ", input delay " << session->getInputDelay()
         << " turns\n";
-    out << "turns " << played << " scores " << scoresText(scores.get()) << " board " << boardDigest(board) << "\n";
+    out << "turns " << played << " scores " << scoresText(match.scores()) << " board " << boardDigest(board) << "\n";
     for (const ComputerSeat& s : computerSeats) {
         out << "seat " << s.seat << " played by a computer combatant from turn " << s.fromTurn << ", "
             << s.bombsLaid << " bombs laid\n";
@@ -203,7 +197,7 @@ int runNetPlay(const NetPlayOptions& o, std::ostream& out, std::ostream& err)
         status = outOfSync ? exitOutOfSync : exitEndedEarly;
     }
     if (!o.recordPath.empty()) {
-        const std::string error = recorder.save(o.recordPath);
+        const std::string error = match.recording()->save(o.recordPath);
         if (!error.empty()) {
             err << "fusefight-sim: the match's replay could not be written: " << error << "\n";
             if (status == 0) status = exitUnsaved;

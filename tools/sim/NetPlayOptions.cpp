@@ -93,8 +93,9 @@ ParsedNetPlayOptions parseNetPlayOptions(const std::vector<std::string>& args)
             }
         } else if (name == "--level") {
             setupGiven = true;
-            if (!MatchSetup::isComputerLevel(next)) parsed.error = "--level: no computer level is called '" + next + "'";
-            o.setup.level = next;
+            if (!findComputerLevel(next, o.setup.level)) {
+                parsed.error = "--level: no computer level is called '" + next + "'";
+            }
         } else if (name == "--seed") {
             setupGiven = true;
             if (!readNumber(next, 1, std::numeric_limits<unsigned int>::max(), number)) {

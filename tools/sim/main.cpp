@@ -71,8 +71,8 @@ std::string seatNames(const SimOptions& o)
     return joinNames(names);
 }
 
-// The board of the run: idle keyboard seats first, then the computer seats.
-Board boardFor(const SimOptions& o)
+// The match of the run: idle keyboard seats first, then the computer seats.
+Match matchFor(const SimOptions& o)
 {
     int idle = 0;
     std::vector<ComputerLevel> levels;
@@ -83,7 +83,7 @@ Board boardFor(const SimOptions& o)
             levels.push_back(seat.level);
         }
     }
-    return Board(idle, levels, 1);
+    return Match(idle, levels, 1, Match::Recording::none);
 }
 
 // Plays the run and prints it; the clock runs only while games are played.
@@ -91,7 +91,7 @@ Board boardFor(const SimOptions& o)
 bool runSimulation(const SimOptions& o)
 {
     using Clock = std::chrono::steady_clock;
-    Board board = boardFor(o);
+    Match match = matchFor(o);
     const int seats = static_cast<int>(o.seats.size());
     RunSummary summary(seats);
     ProgressBar progress(o.games, !o.quiet);
@@ -102,7 +102,7 @@ bool runSimulation(const SimOptions& o)
         {
             SilencedOutput silence;
             const Clock::time_point start = Clock::now();
-            game = playSeededGame(board, gameSeed(o.seed, k));
+            game = playSeededGame(match, gameSeed(o.seed, k));
             playing += Clock::now() - start;
         }
         summary.add(game);
