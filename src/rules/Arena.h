@@ -1,5 +1,6 @@
-// Arena.h -- the size of the arena and the meaning of its tile codes, shared by
-// the rules, the combatants and the drawing.
+// Arena.h -- the size of the arena, its seats, the length of a turn and the
+// meaning of its tile codes, shared by the rules, the combatants, the match,
+// the network and the drawing.
 #ifndef FUSEFIGHT_ARENA_H
 #define FUSEFIGHT_ARENA_H
 
@@ -10,6 +11,14 @@ constexpr int widthB = 15;
 // the only tiles a combatant stands on, a bomb lies on or a falling wall hits.
 constexpr int firstInnerTile = 1;
 constexpr int lastInnerTile = 13;
+
+// The arena has four start corners: four combatants at most, numbered 1 to 4.
+constexpr int seatCount = 4;
+
+// Every duration of the rules is counted in turns; a turn is meant to last
+// 20 ms of real time, 50 a second.
+constexpr int turnMilliseconds = 20;
+constexpr int turnsPerSecond = 1000 / turnMilliseconds;
 
 // Codes of Board::board, indexed [x][y] (x from the left, y from the bottom).
 namespace Tile {
