@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Arena.h"
+
 namespace AssetList {
 
 struct PictureSize {
@@ -50,7 +52,7 @@ constexpr const char* bombPulseImages[bombPulseFrameCount] = {bombImage, "img/bo
                                                               "img/bombe-pulse2.png"};
 
 // Combatants 1 to 4 each have a walking set and a score-panel icon.
-constexpr int combatantCount = 4;
+constexpr int combatantCount = seatCount;
 constexpr PictureSize combatantImageSize = {33, 52};
 constexpr PictureSize iconImageSize = {16, 16};
 

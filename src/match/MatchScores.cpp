@@ -9,3 +9,11 @@ void MatchScores::scoreGame(int survivor)
 }
 
 const std::vector<int>& MatchScores::get() const { return scores; }
+
+std::string scoresText(const std::vector<int>& scores)
+{
+    std::string text;
+    for (int s : scores) text += (text.empty() ? "" : " ") + std::to_string(s);
+    return text;
+}
+

@@ -4,6 +4,7 @@
 #ifndef FUSEFIGHT_MATCH_SCORES_H
 #define FUSEFIGHT_MATCH_SCORES_H
 
+#include <string>
 #include <vector>
 
 class MatchScores {
@@ -23,5 +24,9 @@ public:
 private:
     std::vector<int> scores;
 };
+
+// Scores as one line of numbers in seat order, as the programs print them and
+// replays keep them: "0 5 15 0".
+std::string scoresText(const std::vector<int>& scores);
 
 #endif

@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "Arena.h"
 #include "ComputerLevel.h"
 
 struct MatchSetup {
     // An arena has four start corners; one combatant alone has no match.
     static constexpr int minCombatants = 2;
-    static constexpr int maxCombatants = 4;
+    static constexpr int maxCombatants = seatCount;
     // The match a plain start gives: one person against three.
     static constexpr int defaultHumans = 1;
     static constexpr int defaultAis = 3;

@@ -20,13 +20,6 @@ std::string survivorText(int survivor)
     return survivor > 0 ? "combatant " + std::to_string(survivor) : std::string("nobody");
 }
 
-std::string scoresText(const std::vector<int>& scores)
-{
-    std::string text;
-    for (int s : scores) text += (text.empty() ? "" : " ") + std::to_string(s);
-    return text;
-}
-
 }  // namespace
 
 ReplayPlayer::ReplayPlayer(Replay recorded)

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int maxCombatants = 4;
+constexpr int maxCombatants = seatCount;
 
 // Start tile of the combatant at index i: corners, humans first.
 int startX(int index) { return index % 2 == 1 ? 13 : 1; }
@@ -34,11 +34,7 @@ bool isRingOrPillar(int x, int y)
     return x == 0 || y == 0 || x == widthB - 1 || y == heightB - 1 || (x % 2 == 0 && y % 2 == 0);
 }
 
-// The body box (0.4 wide, 0.5 high) overlaps the tile with positive area.
-bool bodyTouchesTile(const Character& c, int tx, int ty)
-{
-    return tx + 1 > c.Getx() && c.Getx() + 0.4 > tx && ty + 1 > c.Gety() && c.Gety() + 0.5 > ty;
-}
+bool bodyTouchesTile(const Character& c, int tx, int ty) { return Character::bodyTouchesTile(c.Getx(), c.Gety(), tx, ty); }
 
 }  // namespace
 

@@ -29,6 +29,11 @@ Character::Character(int x1, int y1, int id)
     playerId = id;
 }
 
+bool Character::bodyTouchesTile(double px, double py, int tx, int ty)
+{
+    return tx + 1 > px && px + bodyWidth > tx && ty + 1 > py && py + bodyHeight > ty;
+}
+
 void Character::init(double x1, double y1)
 {
     x = x1;

@@ -18,6 +18,14 @@ public:
     static constexpr int facingRight = 1;
     static constexpr int facingDown = 2;
     static constexpr int facingLeft = 3;
+    // The body box, from the lower-left corner (x, y): what fire, power-ups
+    // and tiles touch.
+    static constexpr double bodyWidth = 0.4;
+    static constexpr double bodyHeight = 0.5;
+
+    // The body box with its lower-left corner at (x, y) overlaps tile
+    // (tx, ty) with positive area.
+    static bool bodyTouchesTile(double x, double y, int tx, int ty);
 
     Character(int x1, int y1, int id);
     virtual ~Character() = default;

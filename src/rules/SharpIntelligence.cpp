@@ -43,12 +43,13 @@ bool isBadPowerUp(const std::string& type)
     return kind != nullptr && !kind->good;
 }
 
-// The tile under the middle of a combatant's body (0.4 wide, 0.5 high).
+// The tile under the middle of a combatant's body box.
 GridTile middleTileOf(const Character& c)
 {
     // The walking rule can carry a combatant stepping off a bomb into a wall,
     // even one of the ring: the tile is kept on the arena all the same.
-    const int tx = static_cast<int>(c.Getx() + 0.2), ty = static_cast<int>(c.Gety() + 0.25);
+    const int tx = static_cast<int>(c.Getx() + Character::bodyWidth / 2);
+    const int ty = static_cast<int>(c.Gety() + Character::bodyHeight / 2);
     return {std::clamp(tx, 0, widthB - 1), std::clamp(ty, 0, heightB - 1)};
 }
 
@@ -121,7 +122,7 @@ std::vector<GridTile> SharpIntelligence::otherTouchedTiles(GridTile main) const
     const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
     for (int tx = x0; tx <= x0 + 1; tx++) {
         for (int ty = y0; ty <= y0 + 1; ty++) {
-            const bool overlaps = tx + 1 > x && x + 0.4 > tx && ty + 1 > y && y + 0.5 > ty;
+            const bool overlaps = bodyTouchesTile(x, y, tx, ty);
             if (overlaps && isOnArena({tx, ty}) && !(GridTile{tx, ty} == main)) touched.push_back({tx, ty});
         }
     }

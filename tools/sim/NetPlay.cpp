@@ -94,13 +94,6 @@ void noteComputerSeats(const Board& board, long long turn, std::vector<ComputerS
     }
 }
 
-std::string scoresText(const std::vector<int>& scores)
-{
-    std::string text;
-    for (int s : scores) text += (text.empty() ? "" : " ") + std::to_string(s);
-    return text;
-}
-
 }  // namespace
 
 Command scriptedCommand(int seat, long long turn)
