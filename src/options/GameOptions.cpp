@@ -2,8 +2,8 @@
 #include "GameOptions.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
+
+#include "OptionValues.h"
 
 namespace {
 
@@ -19,18 +19,6 @@ bool takesValue(const std::string& name)
 
 bool takesPath(const std::string& name) { return name == "--record" || name == "--replay"; }
 
-// A whole decimal number, every character of it, within [low, high].
-bool readWholeNumber(const std::string& text, int low, int high, int& value)
-{
-    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
-    errno = 0;
-    char* end = nullptr;
-    const long long parsed = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || parsed < low || parsed > high) return false;
-    value = static_cast<int>(parsed);
-    return true;
-}
-
 std::string countRange() { return "a whole number from 0 to " + std::to_string(MatchSetup::maxCombatants); }
 
 // What the option with a value accepts, as said in an error line.
@@ -43,17 +31,10 @@ std::string allowedValues(const std::string& name)
 
 std::string readCount(const std::string& name, const std::string& value, int& out)
 {
-    if (readWholeNumber(value, 0, MatchSetup::maxCombatants, out)) return {};
-    return name + " wants " + allowedValues(name) + ", not '" + value + "'";
-}
-
-// Splits "--name=value" into its two halves; other arguments keep no value.
-void splitInlineValue(const std::string& arg, std::string& name, std::string& value, bool& hasValue)
-{
-    const std::size_t eq = arg.find('=');
-    hasValue = arg.rfind("--", 0) == 0 && eq != std::string::npos;
-    name = hasValue ? arg.substr(0, eq) : arg;
-    value = hasValue ? arg.substr(eq + 1) : std::string();
+    long long count = 0;
+    const std::string problem = readNumberOption(name, value, 0, MatchSetup::maxCombatants, count);
+    if (problem.empty()) out = static_cast<int>(count);
+    return problem;
 }
 
 }  // namespace
@@ -76,22 +57,13 @@ ParsedGameOptions parseGameOptions(const std::vector<std::string>& args)
     bool humansGiven = false;
     bool aisGiven = false;
     for (std::size_t i = 0; i < args.size() && parsed.error.empty(); i++) {
-        std::string name, value;
-        bool hasValue = false;
-        splitInlineValue(args[i], name, value, hasValue);
+        const InlineOption option = splitInlineValue(args[i]);
+        const std::string& name = option.name;
+        std::string value = option.value;
+        const bool hasValue = option.hasValue;
         if (name == "--host") {
-            // The port is optional: the next word is one unless it is an option.
             o.host = true;
-            if (!hasValue && i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0) {
-                value = args[++i];
-                hasValue = true;
-            }
-            // Port 0 opens any free one, which the game then names.
-            if (hasValue && value == "0") {
-                o.hostPort = 0;
-            } else if (hasValue && !parseNetPort(value, o.hostPort)) {
-                parsed.error = "--host wants a port from 1 to 65535 (or 0 for any free one), not '" + value + "'";
-            }
+            parsed.error = readHostPort(args, i, o.hostPort);
             continue;
         }
         if (takesValue(name) && !hasValue) {

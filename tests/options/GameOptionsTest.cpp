@@ -80,6 +80,7 @@ TEST(GameOptionsTest, WrongLinesAreRefusedWithOneLineNamingTheFault)
         {{"2"}, "unknown option '2'; the options are --humans, --ais, --level, --record, --replay, --host, --join, --pace-report, --help, --version"},
         {{"--host", "65536"}, "--host wants a port from 1 to 65535 (or 0 for any free one), not '65536'"},
         {{"--host=07315"}, "--host wants a port from 1 to 65535 (or 0 for any free one), not '07315'"},
+        {{"--host", "-1"}, "--host wants a port from 1 to 65535 (or 0 for any free one), not '-1'"},
         {{"--join"}, "--join needs a value: HOST or HOST:PORT"},
         {{"--join", ":7315"}, "--join: ':7315' names no host: give HOST or HOST:PORT"},
         {{"--join", "example.org:x"}, "--join: 'example.org:x': the port must be a number from 1 to 65535"},

@@ -1,30 +1,9 @@
 // NetPlayOptions.cpp -- reading the command line of a headless network seat.
 #include "NetPlayOptions.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <limits>
 
-namespace {
-
-bool readNumber(const std::string& text, long long low, long long high, long long& value)
-{
-    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
-    errno = 0;
-    char* end = nullptr;
-    const long long parsed = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || parsed < low || parsed > high) return false;
-    value = parsed;
-    return true;
-}
-
-std::string numberProblem(const std::string& name, const std::string& value, long long low, long long high)
-{
-    return name + " wants a whole number from " + std::to_string(low) + " to " + std::to_string(high) + ", not '" +
-           value + "'";
-}
-
-}  // namespace
+#include "OptionValues.h"
 
 bool asksForNetPlay(const std::vector<std::string>& args)
 {
@@ -48,15 +27,7 @@ ParsedNetPlayOptions parseNetPlayOptions(const std::vector<std::string>& args)
         if (name == "--host") {
             o.host = true;
             o.address.port = NetAddress::defaultPort;
-            // The port is optional; 0 asks for any free one.
-            if (hasNext && next.rfind("--", 0) != 0) {
-                i++;
-                if (next == "0") {
-                    o.address.port = 0;
-                } else if (!parseNetPort(next, o.address.port)) {
-                    parsed.error = "--host: the port must be a number from 1 to 65535, or 0 for any, not '" + next + "'";
-                }
-            }
+            parsed.error = readHostPort(args, i, o.address.port);
             continue;
         }
         if (name == "--script") {
@@ -86,11 +57,8 @@ ParsedNetPlayOptions parseNetPlayOptions(const std::vector<std::string>& args)
             o.address = address.address;
         } else if (name == "--humans" || name == "--ais") {
             setupGiven = true;
-            if (!readNumber(next, 0, 4, number)) {
-                parsed.error = numberProblem(name, next, 0, 4);
-            } else {
-                (name == "--humans" ? o.setup.humans : o.setup.ais) = static_cast<int>(number);
-            }
+            parsed.error = readNumberOption(name, next, 0, MatchSetup::maxCombatants, number);
+            if (parsed.error.empty()) (name == "--humans" ? o.setup.humans : o.setup.ais) = static_cast<int>(number);
         } else if (name == "--level") {
             setupGiven = true;
             if (!findComputerLevel(next, o.setup.level)) {
@@ -98,22 +66,14 @@ ParsedNetPlayOptions parseNetPlayOptions(const std::vector<std::string>& args)
             }
         } else if (name == "--seed") {
             setupGiven = true;
-            if (!readNumber(next, 1, std::numeric_limits<unsigned int>::max(), number)) {
-                parsed.error = numberProblem(name, next, 1, std::numeric_limits<unsigned int>::max());
-            }
+            parsed.error = readNumberOption(name, next, 1, std::numeric_limits<unsigned int>::max(), number);
             o.seed = static_cast<unsigned int>(number);
         } else if (name == "--turns" || name == "--leave-after") {
-            if (!readNumber(next, 1, 1000000000, number)) {
-                parsed.error = numberProblem(name, next, 1, 1000000000);
-            } else {
-                (name == "--turns" ? o.turns : o.leaveAfter) = number;
-            }
+            parsed.error = readNumberOption(name, next, 1, 1000000000, number);
+            if (parsed.error.empty()) (name == "--turns" ? o.turns : o.leaveAfter) = number;
         } else if (name == "--start-after" || name == "--pace") {
-            if (!readNumber(next, 1, 600000, number)) {
-                parsed.error = numberProblem(name, next, 1, 600000);
-            } else {
-                (name == "--pace" ? o.pace : o.startAfter) = static_cast<int>(number);
-            }
+            parsed.error = readNumberOption(name, next, 1, 600000, number);
+            if (parsed.error.empty()) (name == "--pace" ? o.pace : o.startAfter) = static_cast<int>(number);
         } else {
             o.recordPath = next;
         }

@@ -1,9 +1,9 @@
 // SimOptions.cpp -- reading the simulator's command line.
 #include "SimOptions.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <limits>
+
+#include "OptionValues.h"
 
 namespace {
 
@@ -13,35 +13,6 @@ constexpr int minSeats = 2;
 constexpr int maxSeats = 4;
 const std::string idleSeatName = "idle";
 constexpr long maxGames = 100000000;
-
-// A whole decimal number, every character of it, within [low, high].
-bool readWholeNumber(const std::string& text, long long low, long long high, long long& value)
-{
-    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
-    errno = 0;
-    char* end = nullptr;
-    const long long parsed = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || parsed < low || parsed > high) return false;
-    value = parsed;
-    return true;
-}
-
-// Splits "--name=value" into its two halves; other arguments keep no value.
-void splitInlineValue(const std::string& arg, std::string& name, std::string& value, bool& hasValue)
-{
-    const std::size_t eq = arg.find('=');
-    hasValue = arg.rfind("--", 0) == 0 && eq != std::string::npos;
-    name = hasValue ? arg.substr(0, eq) : arg;
-    value = hasValue ? arg.substr(eq + 1) : std::string();
-}
-
-std::string readNumberOption(const std::string& name, const std::string& value, long long low,
-                             long long high, long long& out)
-{
-    if (readWholeNumber(value, low, high, out)) return {};
-    return name + " wants a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
-           ", not '" + value + "'";
-}
 
 // "classic,sharp,..." into seats, or the reason it cannot be.
 std::string readSeats(const std::string& value, std::vector<SimSeat>& seats)
@@ -90,9 +61,10 @@ ParsedOptions parseSimOptions(const std::vector<std::string>& args)
     bool seededRunAsked = false;
     bool seatsGiven = false;
     for (std::size_t i = 0; i < args.size() && parsed.error.empty(); i++) {
-        std::string name, value;
-        bool hasValue = false;
-        splitInlineValue(args[i], name, value, hasValue);
+        const InlineOption option = splitInlineValue(args[i]);
+        const std::string& name = option.name;
+        std::string value = option.value;
+        const bool hasValue = option.hasValue;
         const bool takesValue =
             name == "--games" || name == "--seed" || name == "--ais" || name == "--seats" || name == "--replay";
         if (takesValue && !hasValue) {
