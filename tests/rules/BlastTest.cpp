@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BoardTestAccess.h"
+#include "OpenArenaTest.h"
 
 using A = BoardTestAccess;
 
@@ -23,25 +24,13 @@ using Tiles = std::vector<std::pair<int, int>>;
 
 }  // namespace
 
-class BlastTest : public ::testing::Test {
+class BlastTest : public OpenArenaTest {
 protected:
-    Board board{2, 0};
-    Character& first = *board.getPlayers()[0];
-    Character& second = *board.getPlayers()[1];
-
     void SetUp() override
     {
-        A::openArena(board);
+        OpenArenaTest::SetUp();
         // Out of the way of every blast below.
-        first.init(13, 13);
-        second.init(13, 12);
-    }
-
-    void lay(int x, int y, int range, int owner = 1)
-    {
-        A::bombs(board).emplace_back(x, y, range, owner);
-        A::grid(board)[x][y] = Tile::bomb;
-        board.getPlayers()[owner - 1]->SetbombPlaced(board.getPlayers()[owner - 1]->GetbombPlaced() + 1);
+        standAside();
     }
 };
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "BoardTestAccess.h"
+#include "OpenArenaTest.h"
 #include "Intelligence.h"
 #include "Player.h"
 #include "Replay.h"
@@ -160,14 +161,8 @@ TEST(BoardTest, ClockCountsDownToZeroAndStays)
 
 // ---------------------------------------------------------------- planting
 
-class PlantingTest : public ::testing::Test {
+class PlantingTest : public OpenArenaTest {
 protected:
-    Board board{2, 0};
-    Character& first = *board.getPlayers()[0];
-    Character& second = *board.getPlayers()[1];
-
-    void SetUp() override { A::openArena(board); }
-
     void plantAt(Character& c, double x, double y)
     {
         c.init(x, y);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BoardTestAccess.h"
+#include "OpenArenaTest.h"
 #include "SilencedOutput.h"
 #include "Player.h"
 #include "PowerUp.h"
@@ -30,27 +31,12 @@ std::vector<Event> eventsOfKind(const Board& board, Kind kind)
 
 }  // namespace
 
-class EventTest : public ::testing::Test {
+class EventTest : public OpenArenaTest {
 protected:
-    Board board{2, 0};
-    Character& first = *board.getPlayers()[0];
-    Character& second = *board.getPlayers()[1];
-
     void SetUp() override
     {
-        A::openArena(board);
-        first.init(13, 13);
-        second.init(13, 12);
-    }
-
-    // A bomb of `owner` whose fuse has `turnsLeft` bomb phases to go.
-    void lay(int x, int y, int range, int owner, int turnsLeft = 80)
-    {
-        A::bombs(board).emplace_back(x, y, range, owner);
-        A::grid(board)[x][y] = Tile::bomb;
-        Character& c = *board.getPlayers()[owner - 1];
-        c.SetbombPlaced(c.GetbombPlaced() + 1);
-        for (int i = turnsLeft; i < 80; i++) A::bombs(board).back().checkExplosion();
+        OpenArenaTest::SetUp();
+        standAside();
     }
 };
 

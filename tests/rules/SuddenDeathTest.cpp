@@ -2,19 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "BoardTestAccess.h"
+#include "OpenArenaTest.h"
 #include "WallSpiral.h"
 
 using A = BoardTestAccess;
 
-class SuddenDeathTest : public ::testing::Test {
+class SuddenDeathTest : public OpenArenaTest {
 protected:
-    Board board{2, 0};
-    Character& first = *board.getPlayers()[0];
-    Character& second = *board.getPlayers()[1];
+    SuddenDeathTest() : OpenArenaTest(true) {}
 
     void SetUp() override
     {
-        A::openArena(board, true);
+        OpenArenaTest::SetUp();
         A::setTimer(board, 0);
         first.init(7.2, 7.2);
         second.init(7.2, 7.2);
