@@ -114,7 +114,7 @@ void Lockstep::leave()
     if (state == LockstepState::ended) return;
     sayGoodbye();
     flush();
-    end("you left the match");
+    endMatch("you left the match");
 }
 
 void Lockstep::send(_ENetPeer* peer, const NetMessage& message)
@@ -126,7 +126,7 @@ void Lockstep::send(_ENetPeer* peer, const NetMessage& message)
 
 void Lockstep::flush() { enet_host_flush(host); }
 
-void Lockstep::begin(const MatchSetup& match, unsigned int matchSeed, int ownSeat, int delay)
+void Lockstep::startPlaying(const MatchSetup& match, unsigned int matchSeed, int ownSeat, int delay)
 {
     setup = match;
     seed = matchSeed;
@@ -135,7 +135,7 @@ void Lockstep::begin(const MatchSetup& match, unsigned int matchSeed, int ownSea
     state = LockstepState::playing;
 }
 
-void Lockstep::end(const std::string& message)
+void Lockstep::endMatch(const std::string& message)
 {
     if (state == LockstepState::ended) return;
     state = LockstepState::ended;
@@ -147,7 +147,7 @@ void Lockstep::endOutOfSync(std::uint32_t turn)
 {
     if (state == LockstepState::ended) return;
     outOfSyncTurn = turn;
-    end("out of sync at turn " + std::to_string(turn));
+    endMatch("out of sync at turn " + std::to_string(turn));
 }
 
 void Lockstep::notice(const std::string& text) { notices.push_back(text); }

@@ -37,8 +37,6 @@ public:
 
     // Turns between two comparisons of the boards: a second of play.
     static constexpr int digestEvery = 50;
-    // Real time of one turn, which the input delay is measured in.
-    static constexpr int turnMilliseconds = 20;
     // A peer heard from no more for this long is gone.
     static constexpr int silenceLimitMilliseconds = 5000;
 
@@ -108,8 +106,10 @@ protected:
 
     void send(_ENetPeer* peer, const NetMessage& message);
     void flush();
-    void begin(const MatchSetup& setup, unsigned int seed, int seat, int inputDelay);
-    void end(const std::string& message);
+    // The match begins here: from now on turns are held and played.
+    void startPlaying(const MatchSetup& setup, unsigned int seed, int seat, int inputDelay);
+    // The match is over here for good, for the reason given to the player.
+    void endMatch(const std::string& message);
     void endOutOfSync(std::uint32_t turn);
     void notice(const std::string& text);
     // A turn whose commands are all here, in order.

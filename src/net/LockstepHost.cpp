@@ -10,7 +10,7 @@
 namespace {
 
 // Room for every seat, and for one or two more to be told there is none.
-constexpr std::size_t connectionSlots = NetMessage::maxSeats + 2;
+constexpr std::size_t connectionSlots = seatCount + 2;
 // Larger packets than this are refused by the network library before they
 // reach the decoder, which refuses anything over a few dozen bytes.
 constexpr std::size_t largestPacket = 256;
@@ -90,7 +90,7 @@ void LockstepHost::startNow()
         takenSeats |= seatBit(guest.seat);
         send(guest.peer, NetMessage::start(matchSeed, humans, match.ais, level, delay, guest.seat));
     }
-    begin(match, matchSeed, 1, delay);
+    startPlaying(match, matchSeed, 1, delay);
     lastRelay = Clock::now();
     relayCompleteTurns();
     flush();

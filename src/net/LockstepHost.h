@@ -10,6 +10,7 @@
 #include <map>
 #include <ostream>
 
+#include "Arena.h"
 #include "Lockstep.h"
 
 class LockstepHost : public Lockstep {
@@ -85,9 +86,9 @@ private:
     std::map<_ENetPeer*, Guest> guests;
     int humans = 1;
     // Seats whose peer is gone: they stand still from the next turn relayed.
-    std::array<bool, NetMessage::maxSeats> absent{};
+    std::array<bool, seatCount> absent{};
     // Commands gathered for turns not yet relayed, by turn; seat k at k - 1.
-    std::map<std::uint32_t, std::array<Command, NetMessage::maxSeats>> gathered;
+    std::map<std::uint32_t, std::array<Command, seatCount>> gathered;
     std::map<std::uint32_t, unsigned int> gatheredSeats;
     std::uint32_t relayed = 0;
     Clock::time_point lastRelay;

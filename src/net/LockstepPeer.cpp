@@ -78,8 +78,8 @@ void LockstepPeer::handleMessage(_ENetPeer* peer, const NetMessage& message)
         flush();
         return;
     case NetMessageKind::bye:
-        end(message.reason == ByeReason::hostEnded ? "the host ended the match"
-                                                   : "the host refused: " + byeReasonText(message.reason));
+        endMatch(message.reason == ByeReason::hostEnded ? "the host ended the match"
+                                                        : "the host refused: " + byeReasonText(message.reason));
         return;
     default: return fault("a message that only a joining peer sends");
     }
@@ -93,14 +93,14 @@ void LockstepPeer::handleGarbage(_ENetPeer* peer, const std::string& error)
 void LockstepPeer::handleDisconnect(_ENetPeer* peer)
 {
     if (peer != server) return;
-    end(state == LockstepState::connecting ? "could not reach a match at " + hostName
-                                           : "the connection to the host was lost");
+    endMatch(state == LockstepState::connecting ? "could not reach a match at " + hostName
+                                                : "the connection to the host was lost");
 }
 
 void LockstepPeer::handleTime(Clock::time_point now)
 {
     if (state == LockstepState::connecting && now - since > std::chrono::milliseconds(connectLimitMilliseconds)) {
-        end("no match answered at " + hostName);
+        endMatch("no match answered at " + hostName);
     }
 }
 
@@ -126,7 +126,7 @@ void LockstepPeer::startMatch(const NetMessage& message)
     match.humans = message.humans;
     match.ais = message.ais;
     findComputerLevel(message.level, match.level);
-    begin(match, message.seed, message.seat, message.inputDelay);
+    startPlaying(match, message.seed, message.seat, message.inputDelay);
 }
 
 // The host relays turns in order, each only once this seat's command for it
@@ -163,5 +163,5 @@ void LockstepPeer::fault(const std::string& why)
     send(server, NetMessage::bye(ByeReason::protocolFault));
     enet_peer_disconnect_later(server, 0);
     flush();
-    end("the host sent " + why);
+    endMatch("the host sent " + why);
 }

@@ -1,155 +1,217 @@
-// NetMessage.cpp -- the messages' bytes, written and read field by field.
+// NetMessage.cpp -- the messages' bytes: each kind's fields described once, written and read by that one description.
 #include "NetMessage.h"
 
+#include "Arena.h"
 #include "MatchSetup.h"
 
 namespace {
 
-class ByteWriter {
+// Writes each field as it is described, low byte first; the checks are the
+// reader's.
+class FieldWriter {
 public:
-    void u8(unsigned int value) { bytes.push_back(static_cast<std::uint8_t>(value & 0xff)); }
-    void u16(unsigned int value)
+    template <class T>
+    void u8(const T& field)
     {
-        u8(value);
-        u8(value >> 8);
+        put(static_cast<unsigned int>(field));
     }
-    void u32(std::uint32_t value)
+    void u16(std::uint16_t field)
     {
-        u16(value & 0xffff);
-        u16(value >> 16);
+        put(field);
+        put(static_cast<unsigned int>(field) >> 8);
     }
-    void u64(std::uint64_t value)
+    void u32(std::uint32_t field)
     {
-        u32(static_cast<std::uint32_t>(value & 0xffffffffu));
-        u32(static_cast<std::uint32_t>(value >> 32));
+        u16(static_cast<std::uint16_t>(field & 0xffff));
+        u16(static_cast<std::uint16_t>(field >> 16));
     }
+    void u64(std::uint64_t field)
+    {
+        u32(static_cast<std::uint32_t>(field & 0xffffffffu));
+        u32(static_cast<std::uint32_t>(field >> 32));
+    }
+    void command(const Command& field) { put(commandByte(field)); }
+    void commands(const std::vector<Command>& list, int /*count*/)
+    {
+        for (const Command& c : list) command(c);
+    }
+    void check(bool /*sound*/, const char* /*problem*/) {}
+
     std::vector<std::uint8_t> bytes;
+
+private:
+    void put(unsigned int value) { bytes.push_back(static_cast<std::uint8_t>(value & 0xff)); }
 };
 
-// Reads fields off the front; once a read runs past the end every later read
-// gives 0 and failed() stays true.
-class ByteReader {
+// Reads each field as it is described. The first check that fails is the
+// message's problem, and nothing after it is read, so that a count out of
+// range is never followed; a read past the end gives 0 and leaves failed()
+// true.
+class FieldReader {
 public:
-    ByteReader(const std::uint8_t* data, std::size_t size) : data(data), size(size) {}
-    std::uint8_t u8()
+    FieldReader(const std::uint8_t* data, std::size_t size) : data(data), size(size) {}
+
+    template <class T>
+    void u8(T& field)
     {
+        field = static_cast<T>(take());
+    }
+    void u16(std::uint16_t& field)
+    {
+        const unsigned int low = take();
+        field = static_cast<std::uint16_t>(low | (static_cast<unsigned int>(take()) << 8));
+    }
+    void u32(std::uint32_t& field)
+    {
+        std::uint16_t low = 0;
+        std::uint16_t high = 0;
+        u16(low);
+        u16(high);
+        field = low | (static_cast<std::uint32_t>(high) << 16);
+    }
+    void u64(std::uint64_t& field)
+    {
+        std::uint32_t low = 0;
+        std::uint32_t high = 0;
+        u32(low);
+        u32(high);
+        field = low | (static_cast<std::uint64_t>(high) << 32);
+    }
+    void command(Command& field)
+    {
+        if (!problem.empty()) return;
+        check(commandFromByte(take(), field), "command out of range");
+    }
+    // count has been checked: one to four commands.
+    void commands(std::vector<Command>& list, int count)
+    {
+        if (!problem.empty()) return;
+        list.resize(static_cast<std::size_t>(count));
+        for (Command& c : list) command(c);
+    }
+    void check(bool sound, const char* what)
+    {
+        if (!sound && problem.empty()) problem = what;
+    }
+
+    bool failed() const { return overrun; }
+    bool atEnd() const { return at == size; }
+    const std::string& getProblem() const { return problem; }
+
+private:
+    std::uint8_t take()
+    {
+        if (!problem.empty()) return 0;
         if (at >= size) {
             overrun = true;
             return 0;
         }
         return data[at++];
     }
-    std::uint16_t u16()
-    {
-        const unsigned int low = u8();
-        return static_cast<std::uint16_t>(low | (static_cast<unsigned int>(u8()) << 8));
-    }
-    std::uint32_t u32()
-    {
-        const std::uint32_t low = u16();
-        return low | (static_cast<std::uint32_t>(u16()) << 16);
-    }
-    std::uint64_t u64()
-    {
-        const std::uint64_t low = u32();
-        return low | (static_cast<std::uint64_t>(u32()) << 32);
-    }
-    bool failed() const { return overrun; }
-    bool atEnd() const { return at == size; }
 
-private:
     const std::uint8_t* data;
     std::size_t size;
     std::size_t at = 0;
     bool overrun = false;
+    std::string problem;
 };
 
-bool isSeat(int seat) { return seat >= 1 && seat <= NetMessage::maxSeats; }
+bool isSeat(int seat) { return seat >= 1 && seat <= seatCount; }
 bool isTurn(std::uint32_t turn) { return turn >= 1 && turn <= NetMessage::maxTurn; }
 
-// The fields of each kind, read in the order encodeNetMessage writes them;
-// returns what is wrong with them, or an empty text.
-std::string readFields(ByteReader& in, NetMessage& m)
+bool isPlayableSetup(const NetMessage& m)
+{
+    MatchSetup setup;
+    setup.humans = m.humans;
+    setup.ais = m.ais;
+    return m.humans >= 1 && setup.problem().empty();
+}
+
+bool isKnownLevel(int level)
+{
+    ComputerLevel known;
+    return findComputerLevel(level, known);
+}
+
+// The fields of each kind after its kind byte, in their order on the wire,
+// and what each must be: the one description both the writer and the reader
+// follow. The reader stops at the first check that fails, so a check stands
+// where the reader may stop, before any field it guards.
+template <class Stream>
+void fields(Stream& s, NetMessage& m)
 {
     switch (m.kind) {
-    case NetMessageKind::hello:
-        if (in.u32() != NetMessage::magic) return "not a fusefight peer";
-        m.version = in.u16();
-        return "";
+    case NetMessageKind::hello: {
+        std::uint32_t magic = NetMessage::magic;
+        s.u32(magic);
+        s.check(magic == NetMessage::magic, "not a fusefight peer");
+        s.u16(m.version);
+        return;
+    }
     case NetMessageKind::welcome:
-        m.seat = in.u8();
-        m.humans = in.u8();
-        if (!isSeat(m.humans) || !isSeat(m.seat) || m.seat > m.humans) return "seat out of range";
-        return "";
+        s.u8(m.seat);
+        s.u8(m.humans);
+        s.check(isSeat(m.humans) && isSeat(m.seat) && m.seat <= m.humans, "seat out of range");
+        return;
     case NetMessageKind::seats:
-        m.takenSeats = in.u8();
-        if (m.takenSeats >= (1u << NetMessage::maxSeats)) return "seats out of range";
-        return "";
-    case NetMessageKind::start: {
-        m.seed = in.u32();
-        m.humans = in.u8();
-        m.ais = in.u8();
-        m.level = in.u8();
-        m.inputDelay = in.u8();
-        m.seat = in.u8();
-        MatchSetup setup;
-        setup.humans = m.humans;
-        setup.ais = m.ais;
-        if (m.humans < 1 || !setup.problem().empty()) return "set-up out of range";
-        ComputerLevel known;
-        if (!findComputerLevel(m.level, known)) return "unknown computer level";
-        if (m.inputDelay < 1 || m.inputDelay > NetMessage::maxInputDelay) return "input delay out of range";
-        if (!isSeat(m.seat) || m.seat > m.humans) return "seat out of range";
-        return "";
-    }
-    case NetMessageKind::command: {
-        m.turnNumber = in.u32();
-        m.seat = in.u8();
-        Command c;
-        if (!commandFromByte(in.u8(), c)) return "command out of range";
-        m.commands = {c};
-        if (!isTurn(m.turnNumber)) return "turn out of range";
-        if (!isSeat(m.seat)) return "seat out of range";
-        return "";
-    }
+        s.u8(m.takenSeats);
+        s.check(m.takenSeats < (1u << seatCount), "seats out of range");
+        return;
+    case NetMessageKind::start:
+        s.u32(m.seed);
+        s.u8(m.humans);
+        s.u8(m.ais);
+        s.u8(m.level);
+        s.u8(m.inputDelay);
+        s.u8(m.seat);
+        s.check(isPlayableSetup(m), "set-up out of range");
+        s.check(isKnownLevel(m.level), "unknown computer level");
+        s.check(m.inputDelay >= 1 && m.inputDelay <= NetMessage::maxInputDelay, "input delay out of range");
+        s.check(isSeat(m.seat) && m.seat <= m.humans, "seat out of range");
+        return;
+    case NetMessageKind::command:
+        s.u32(m.turnNumber);
+        s.u8(m.seat);
+        // One command: a message written without one says standing still.
+        m.commands.resize(1);
+        s.command(m.commands.front());
+        s.check(isTurn(m.turnNumber), "turn out of range");
+        s.check(isSeat(m.seat), "seat out of range");
+        return;
     case NetMessageKind::turn: {
-        m.turnNumber = in.u32();
-        const int count = in.u8();
-        if (!isTurn(m.turnNumber)) return "turn out of range";
-        if (!isSeat(count)) return "seat count out of range";
-        for (int k = 0; k < count; k++) {
-            Command c;
-            if (!commandFromByte(in.u8(), c)) return "command out of range";
-            m.commands.push_back(c);
-        }
-        return "";
+        s.u32(m.turnNumber);
+        int count = static_cast<int>(m.commands.size());
+        s.u8(count);
+        s.check(isTurn(m.turnNumber), "turn out of range");
+        s.check(isSeat(count), "seat count out of range");
+        s.commands(m.commands, count);
+        return;
     }
     case NetMessageKind::digest:
-        m.turnNumber = in.u32();
-        m.boardDigest = in.u64();
-        if (!isTurn(m.turnNumber)) return "turn out of range";
-        return "";
+        s.u32(m.turnNumber);
+        s.u64(m.boardDigest);
+        s.check(isTurn(m.turnNumber), "turn out of range");
+        return;
     case NetMessageKind::seatLeft:
-        m.seat = in.u8();
-        m.turnNumber = in.u32();
+        s.u8(m.seat);
+        s.u32(m.turnNumber);
         // The host's own seat never leaves: the match ends with it.
-        if (!isSeat(m.seat) || m.seat == 1) return "seat out of range";
-        if (!isTurn(m.turnNumber)) return "turn out of range";
-        return "";
+        s.check(isSeat(m.seat) && m.seat != 1, "seat out of range");
+        s.check(isTurn(m.turnNumber), "turn out of range");
+        return;
     case NetMessageKind::outOfSync:
-        m.turnNumber = in.u32();
-        if (!isTurn(m.turnNumber)) return "turn out of range";
-        return "";
-    case NetMessageKind::bye: {
-        const unsigned int reason = in.u8();
-        if (reason > static_cast<unsigned int>(ByeReason::silent)) return "unknown reason";
-        m.reason = static_cast<ByeReason>(reason);
-        return "";
-    }
+        s.u32(m.turnNumber);
+        s.check(isTurn(m.turnNumber), "turn out of range");
+        return;
+    case NetMessageKind::bye:
+        s.u8(m.reason);
+        s.check(static_cast<unsigned int>(m.reason) <= static_cast<unsigned int>(ByeReason::silent),
+                "unknown reason");
+        return;
     case NetMessageKind::ping:
-    case NetMessageKind::pong: m.stamp = in.u32(); return "";
+    case NetMessageKind::pong: s.u32(m.stamp); return;
     }
-    return "unknown kind";
+    s.check(false, "unknown kind");
 }
 
 }  // namespace
@@ -268,51 +330,14 @@ bool NetMessage::operator==(const NetMessage& o) const
            reason == o.reason && stamp == o.stamp;
 }
 
-std::vector<std::uint8_t> encodeNetMessage(const NetMessage& m)
+std::vector<std::uint8_t> encodeNetMessage(const NetMessage& message)
 {
-    ByteWriter out;
-    out.u8(static_cast<unsigned int>(m.kind));
-    switch (m.kind) {
-    case NetMessageKind::hello:
-        out.u32(NetMessage::magic);
-        out.u16(m.version);
-        break;
-    case NetMessageKind::welcome:
-        out.u8(static_cast<unsigned int>(m.seat));
-        out.u8(static_cast<unsigned int>(m.humans));
-        break;
-    case NetMessageKind::seats: out.u8(m.takenSeats); break;
-    case NetMessageKind::start:
-        out.u32(m.seed);
-        out.u8(static_cast<unsigned int>(m.humans));
-        out.u8(static_cast<unsigned int>(m.ais));
-        out.u8(static_cast<unsigned int>(m.level));
-        out.u8(static_cast<unsigned int>(m.inputDelay));
-        out.u8(static_cast<unsigned int>(m.seat));
-        break;
-    case NetMessageKind::command:
-        out.u32(m.turnNumber);
-        out.u8(static_cast<unsigned int>(m.seat));
-        out.u8(commandByte(m.commands.empty() ? Command() : m.commands.front()));
-        break;
-    case NetMessageKind::turn:
-        out.u32(m.turnNumber);
-        out.u8(static_cast<unsigned int>(m.commands.size()));
-        for (const Command& c : m.commands) out.u8(commandByte(c));
-        break;
-    case NetMessageKind::digest:
-        out.u32(m.turnNumber);
-        out.u64(m.boardDigest);
-        break;
-    case NetMessageKind::seatLeft:
-        out.u8(static_cast<unsigned int>(m.seat));
-        out.u32(m.turnNumber);
-        break;
-    case NetMessageKind::outOfSync: out.u32(m.turnNumber); break;
-    case NetMessageKind::bye: out.u8(static_cast<unsigned int>(m.reason)); break;
-    case NetMessageKind::ping:
-    case NetMessageKind::pong: out.u32(m.stamp); break;
-    }
+    // A copy: the description reads a command message's missing command as
+    // standing still by giving it one.
+    NetMessage m = message;
+    FieldWriter out;
+    out.u8(m.kind);
+    fields(out, m);
     return out.bytes;
 }
 
@@ -324,8 +349,9 @@ NetDecoding decodeNetMessage(const std::uint8_t* bytes, std::size_t size)
         result.error = "message of " + std::to_string(size) + " bytes";
         return result;
     }
-    ByteReader in(bytes, size);
-    const unsigned int kind = in.u8();
+    FieldReader in(bytes, size);
+    unsigned int kind = 0;
+    in.u8(kind);
     if (kind < static_cast<unsigned int>(NetMessageKind::hello) ||
         kind > static_cast<unsigned int>(NetMessageKind::pong)) {
         result.error = "unknown message kind " + std::to_string(kind);
@@ -333,11 +359,11 @@ NetDecoding decodeNetMessage(const std::uint8_t* bytes, std::size_t size)
     }
     result.message.kind = static_cast<NetMessageKind>(kind);
     const std::string name = netMessageKindName(result.message.kind);
-    const std::string problem = readFields(in, result.message);
+    fields(in, result.message);
     if (in.failed()) {
         result.error = name + " message cut short";
-    } else if (!problem.empty()) {
-        result.error = name + " message: " + problem;
+    } else if (!in.getProblem().empty()) {
+        result.error = name + " message: " + in.getProblem();
     } else if (!in.atEnd()) {
         result.error = name + " message too long";
     }

@@ -63,7 +63,6 @@ struct NetMessage {
     static constexpr std::uint16_t protocolVersion = 2;
     // The largest encoded message: a turn of four seats.
     static constexpr std::size_t maxBytes = 16;
-    static constexpr int maxSeats = 4;
     // Turns are counted from 1; no match comes near this many.
     static constexpr std::uint32_t maxTurn = 1000000000;
     // Turns a command may be sent ahead of the turn it is for.

@@ -4,6 +4,7 @@
 // cases run under the sanitizers too).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -74,6 +75,58 @@ TEST(NetMessageTest, EveryKindReadsBackAsWrittenWithinTheSizeLimit)
         ASSERT_EQ(d.error, "") << static_cast<int>(m.kind);
         EXPECT_EQ(d.message, m) << static_cast<int>(m.kind);
     }
+}
+
+// The bytes on the wire, pinned: peers of another build of the same
+// protocol version read them.
+TEST(NetMessageTest, EveryKindIsWrittenAsItsPinnedBytes)
+{
+    using Bytes = std::vector<std::uint8_t>;
+    const struct {
+        NetMessage message;
+        Bytes bytes;
+    } cases[] = {
+        {NetMessage::hello(), {1, 'T', 'N', 'F', 'F', 2, 0}},
+        {NetMessage::welcome(3, 4), {2, 3, 4}},
+        {NetMessage::seats(0b1011), {3, 0b1011}},
+        {NetMessage::start(0x01020304, 3, 1, 1, 7, 2), {4, 4, 3, 2, 1, 3, 1, 1, 7, 2}},
+        {NetMessage::command(0x0a0b0c0d, 2, cmd(1, -1, true)), {5, 0x0d, 0x0c, 0x0b, 0x0a, 2, 2 | 0 << 2 | 16}},
+        {NetMessage::turn(258, {cmd(-1, 0, false), cmd(0, 1, true), cmd(1, 1, false)}),
+         {6, 2, 1, 0, 0, 3, 0 | 1 << 2, 1 | 2 << 2 | 16, 2 | 2 << 2}},
+        {NetMessage::digest(100, 0x0102030405060708ull), {7, 100, 0, 0, 0, 8, 7, 6, 5, 4, 3, 2, 1}},
+        {NetMessage::seatLeft(3, 70000), {8, 3, 0x70, 0x11, 0x01, 0}},
+        {NetMessage::outOfSync(4000), {9, 0xa0, 0x0f, 0, 0}},
+        {NetMessage::bye(ByeReason::noSeat), {10, 3}},
+        {NetMessage::ping(0xdeadbeef), {11, 0xef, 0xbe, 0xad, 0xde}},
+        {NetMessage::pong(1), {12, 1, 0, 0, 0}},
+    };
+    unsigned int kindsSeen = 0;
+    for (const auto& c : cases) {
+        const std::string kind = netMessageKindName(c.message.kind);
+        EXPECT_EQ(encodeNetMessage(c.message), c.bytes) << kind;
+        const NetDecoding d = decode(c.bytes);
+        EXPECT_EQ(d.error, "") << kind;
+        EXPECT_EQ(d.message, c.message) << kind;
+        kindsSeen |= 1u << static_cast<unsigned int>(c.message.kind);
+    }
+    // A kind added later is pinned here too.
+    for (int kind = 0; kind <= 255; kind++) {
+        const bool known = decode({static_cast<std::uint8_t>(kind)}).error.find("unknown message kind") ==
+                           std::string::npos;
+        EXPECT_EQ(known, kind < 32 && (kindsSeen & (1u << kind)) != 0) << "kind " << kind;
+    }
+}
+
+// A command message with no command says standing still; one with several
+// sends only the first, as a peer commands one seat.
+TEST(NetMessageTest, ACommandMessageCarriesExactlyOneCommand)
+{
+    NetMessage none = NetMessage::command(9, 3, Command());
+    none.commands.clear();
+    EXPECT_EQ(encodeNetMessage(none), encodeNetMessage(NetMessage::command(9, 3, Command())));
+    NetMessage two = NetMessage::command(9, 3, cmd(1, 0, true));
+    two.commands.push_back(cmd(-1, -1, false));
+    EXPECT_EQ(encodeNetMessage(two), encodeNetMessage(NetMessage::command(9, 3, cmd(1, 0, true))));
 }
 
 TEST(NetMessageTest, EighteenCommandBytesAndNoOthers)
