@@ -1,45 +1,22 @@
-// Lockstep.cpp -- the turns held and played, the network serviced, the
-// digests computed; what differs between host and peer is theirs.
+// Lockstep.cpp -- the turns held and played, the transport's events handed
+// to the side that handles them; what differs between host and peer is theirs.
 #include "Lockstep.h"
-
-#include <enet/enet.h>
 
 #include <utility>
 
+Lockstep::Lockstep(std::unique_ptr<NetTransport> over, const NetClock& reading, std::ostream& errors)
+    : log(errors), transport(std::move(over)), clock(reading)
+{
+}
 
-Lockstep::Lockstep(_ENetHost* netHost, std::ostream& errors) : log(errors), host(netHost) {}
-
-Lockstep::~Lockstep() { enet_host_destroy(host); }
+Lockstep::~Lockstep() = default;
 
 void Lockstep::service(int waitMilliseconds)
 {
-    ENetEvent event;
     // The first wait may block; the rest only drain what has arrived.
     int wait = waitMilliseconds < 0 ? 0 : waitMilliseconds;
-    while (state != LockstepState::ended && enet_host_service(host, &event, static_cast<enet_uint32>(wait)) > 0) {
-        wait = 0;
-        switch (event.type) {
-        case ENET_EVENT_TYPE_CONNECT: handleConnect(event.peer); break;
-        case ENET_EVENT_TYPE_RECEIVE: {
-            const NetDecoding decoded = decodeNetMessage(event.packet->data, event.packet->dataLength);
-            enet_packet_destroy(event.packet);
-            if (decoded.error.empty()) {
-                handleMessage(event.peer, decoded.message);
-            } else {
-                handleGarbage(event.peer, decoded.error);
-            }
-            break;
-        }
-        case ENET_EVENT_TYPE_DISCONNECT: handleDisconnect(event.peer); break;
-        case ENET_EVENT_TYPE_NONE: break;
-        }
-    }
-    if (state != LockstepState::ended) handleTime(Clock::now());
-    // ENet's counters are 32 bits: they are moved into ours before they wrap.
-    bytesSent += host->totalSentData;
-    bytesReceived += host->totalReceivedData;
-    host->totalSentData = 0;
-    host->totalReceivedData = 0;
+    while (state != LockstepState::ended && transport->deliverNext(wait, *this)) wait = 0;
+    if (state != LockstepState::ended) handleTime(now());
 }
 
 LockstepState Lockstep::getState() const { return state; }
@@ -80,27 +57,10 @@ long long Lockstep::getTurnsPlayed() const { return turnsPlayed; }
 
 const std::vector<int>& Lockstep::getSeatsLeftWithTurn() const { return leftWithTurn; }
 
-int Lockstep::getRoundTripMilliseconds() const
-{
-    enet_uint32 longest = 0;
-    for (std::size_t k = 0; k < host->peerCount; k++) {
-        const ENetPeer& peer = host->peers[k];
-        if (peer.state == ENET_PEER_STATE_CONNECTED && peer.roundTripTime > longest) longest = peer.roundTripTime;
-    }
-    return static_cast<int>(longest);
-}
-
-int Lockstep::getPeersConnected() const
-{
-    int connected = 0;
-    for (std::size_t k = 0; k < host->peerCount; k++) {
-        if (host->peers[k].state != ENET_PEER_STATE_DISCONNECTED) connected++;
-    }
-    return connected;
-}
-
-unsigned long long Lockstep::getBytesSent() const { return bytesSent + host->totalSentData; }
-unsigned long long Lockstep::getBytesReceived() const { return bytesReceived + host->totalReceivedData; }
+int Lockstep::getRoundTripMilliseconds() const { return transport->longestRoundTripMilliseconds(); }
+int Lockstep::getPeersConnected() const { return transport->openLinks(); }
+unsigned long long Lockstep::getBytesSent() const { return transport->bytesSent(); }
+unsigned long long Lockstep::getBytesReceived() const { return transport->bytesReceived(); }
 
 std::vector<std::string> Lockstep::takeNotices()
 {
@@ -117,14 +77,9 @@ void Lockstep::leave()
     endMatch("you left the match");
 }
 
-void Lockstep::send(_ENetPeer* peer, const NetMessage& message)
-{
-    const std::vector<std::uint8_t> bytes = encodeNetMessage(message);
-    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
-    if (packet != nullptr && enet_peer_send(peer, 0, packet) < 0) enet_packet_destroy(packet);
-}
+void Lockstep::send(NetLink link, const NetMessage& message) { transport->send(link, encodeNetMessage(message)); }
 
-void Lockstep::flush() { enet_host_flush(host); }
+void Lockstep::flush() { transport->flush(); }
 
 void Lockstep::startPlaying(const MatchSetup& match, unsigned int matchSeed, int ownSeat, int delay)
 {
@@ -176,4 +131,20 @@ std::string Lockstep::seatLeftNotice(int leaving)
 
 bool Lockstep::hasLeft(int leaving) const { return (seatsLeft & (1u << (leaving - 1))) != 0; }
 
-_ENetHost* Lockstep::netHost() const { return host; }
+NetTransport& Lockstep::network() const { return *transport; }
+
+Lockstep::TimePoint Lockstep::now() const { return clock.now(); }
+
+void Lockstep::linkOpened(NetLink link) { handleConnect(link); }
+
+void Lockstep::bytesArrived(NetLink link, const std::uint8_t* bytes, std::size_t size)
+{
+    const NetDecoding decoded = decodeNetMessage(bytes, size);
+    if (decoded.error.empty()) {
+        handleMessage(link, decoded.message);
+    } else {
+        handleGarbage(link, decoded.error);
+    }
+}
+
+void Lockstep::linkClosed(NetLink link) { handleDisconnect(link); }

@@ -6,9 +6,9 @@
 #ifndef FUSEFIGHT_LOCKSTEP_H
 #define FUSEFIGHT_LOCKSTEP_H
 
-#include <chrono>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -17,9 +17,7 @@
 #include "Command.h"
 #include "MatchSetup.h"
 #include "NetMessage.h"
-
-struct _ENetHost;
-struct _ENetPeer;
+#include "NetTransport.h"
 
 enum class LockstepState {
     // A joining peer before the host has answered.
@@ -31,21 +29,22 @@ enum class LockstepState {
     ended,
 };
 
-class Lockstep {
+class Lockstep : private NetLinkEvents {
 public:
-    using Clock = std::chrono::steady_clock;
+    using TimePoint = NetClock::time_point;
 
     // Turns between two comparisons of the boards: a second of play.
     static constexpr int digestEvery = 50;
     // A peer heard from no more for this long is gone.
     static constexpr int silenceLimitMilliseconds = 5000;
 
-    virtual ~Lockstep();
+    ~Lockstep() override;
     Lockstep(const Lockstep&) = delete;
     Lockstep& operator=(const Lockstep&) = delete;
 
     // Sends what is due and handles what has arrived, waiting up to
-    // waitMilliseconds for the network when nothing has.
+    // waitMilliseconds for the network when nothing has; then looks at the
+    // clock for waits that have run out.
     void service(int waitMilliseconds);
     LockstepState getState() const;
     // Why the match ended, in a sentence for the player; empty until then.
@@ -76,7 +75,8 @@ public:
     void turnPlayed(std::uint64_t boardDigest);
     long long getTurnsPlayed() const;
 
-    // The round trip to the host, or the longest one to a peer, in ms.
+    // The round trip to the host, or the longest one to a peer, in ms, as
+    // the transport measures it.
     int getRoundTripMilliseconds() const;
     unsigned long long getBytesSent() const;
     unsigned long long getBytesReceived() const;
@@ -89,22 +89,23 @@ public:
     void leave();
 
 protected:
-    // log is where this machine tells whoever runs it what went wrong with
-    // the machines at the other end.
-    Lockstep(_ENetHost* host, std::ostream& log);
+    // Plays over transport, reading clock, which outlives it. log is where
+    // this machine tells whoever runs it what went wrong with the machines at
+    // the other end.
+    Lockstep(std::unique_ptr<NetTransport> transport, const NetClock& clock, std::ostream& log);
 
-    virtual void handleConnect(_ENetPeer* peer) = 0;
-    virtual void handleMessage(_ENetPeer* peer, const NetMessage& message) = 0;
+    virtual void handleConnect(NetLink link) = 0;
+    virtual void handleMessage(NetLink link, const NetMessage& message) = 0;
     // Bytes that are no message: the sender is at fault.
-    virtual void handleGarbage(_ENetPeer* peer, const std::string& error) = 0;
-    virtual void handleDisconnect(_ENetPeer* peer) = 0;
+    virtual void handleGarbage(NetLink link, const std::string& error) = 0;
+    virtual void handleDisconnect(NetLink link) = 0;
     // Called on every service: waits that have run out.
-    virtual void handleTime(Clock::time_point now) = 0;
+    virtual void handleTime(TimePoint now) = 0;
     virtual void sendLocalCommand(std::uint32_t turn, const Command& command) = 0;
     virtual void shareDigest(std::uint32_t turn, std::uint64_t digest) = 0;
     virtual void sayGoodbye() = 0;
 
-    void send(_ENetPeer* peer, const NetMessage& message);
+    void send(NetLink link, const NetMessage& message);
     void flush();
     // The match begins here: from now on turns are held and played.
     void startPlaying(const MatchSetup& setup, unsigned int seed, int seat, int inputDelay);
@@ -121,7 +122,8 @@ protected:
     // What the people still playing are told when seat leaves mid-match.
     static std::string seatLeftNotice(int seat);
     long long getTurnsHeld() const;
-    _ENetHost* netHost() const;
+    NetTransport& network() const;
+    TimePoint now() const;
 
     LockstepState state = LockstepState::waiting;
     unsigned int takenSeats = 0;
@@ -129,7 +131,12 @@ protected:
     std::ostream& log;
 
 private:
-    _ENetHost* host;
+    void linkOpened(NetLink link) override;
+    void bytesArrived(NetLink link, const std::uint8_t* bytes, std::size_t size) override;
+    void linkClosed(NetLink link) override;
+
+    std::unique_ptr<NetTransport> transport;
+    const NetClock& clock;
     MatchSetup setup;
     unsigned int seed = 0;
     int inputDelay = 0;
@@ -142,8 +149,6 @@ private:
     unsigned int seatsLeft = 0;
     long long turnsHeld = 0;
     long long turnsPlayed = 0;
-    unsigned long long bytesSent = 0;
-    unsigned long long bytesReceived = 0;
     std::vector<std::string> notices;
 };
 

@@ -1,51 +1,32 @@
 // LockstepHost.cpp -- seats, relayed turns, compared boards and dropped peers.
 #include "LockstepHost.h"
 
-#include <enet/enet.h>
-
 #include <algorithm>
-#include <stdexcept>
+#include <utility>
 #include <vector>
+
+#include "EnetTransport.h"
 
 namespace {
 
 // Room for every seat, and for one or two more to be told there is none.
 constexpr std::size_t connectionSlots = seatCount + 2;
-// Larger packets than this are refused by the network library before they
-// reach the decoder, which refuses anything over a few dozen bytes.
-constexpr std::size_t largestPacket = 256;
-constexpr std::size_t largestBacklog = 64 * 1024;
-
-_ENetHost* openHost(int port)
-{
-    if (enet_initialize() != 0) throw std::runtime_error("the network library could not be started");
-    ENetAddress address{};
-    address.host = ENET_HOST_ANY;
-    address.port = static_cast<enet_uint16>(port);
-    ENetHost* host = enet_host_create(&address, connectionSlots, 1, 0, 0);
-    if (host == nullptr) {
-        throw std::runtime_error("cannot open port " + std::to_string(port) + " for the match (is it in use?)");
-    }
-    host->maximumPacketSize = largestPacket;
-    host->maximumWaitingData = largestBacklog;
-    return host;
-}
 
 unsigned int seatBit(int seat) { return 1u << (seat - 1); }
-
-std::string peerName(const ENetPeer* peer)
-{
-    char name[64] = "?";
-    enet_address_get_host_ip(&peer->address, name, sizeof name);
-    return std::string(name) + ":" + std::to_string(peer->address.port);
-}
 
 std::string kindText(NetMessageKind kind) { return netMessageKindName(kind) + " message"; }
 
 }  // namespace
 
 LockstepHost::LockstepHost(int port, const MatchSetup& setup, unsigned int seed, std::ostream& errors)
-    : Lockstep(openHost(port), errors), wanted(setup), matchSeed(seed), opened(Clock::now())
+    : LockstepHost(listenOverEnet(port, connectionSlots, silenceLimitMilliseconds), steadyNetClock(), setup, seed,
+                   errors)
+{
+}
+
+LockstepHost::LockstepHost(std::unique_ptr<NetTransport> transport, const NetClock& clock, const MatchSetup& setup,
+                           unsigned int seed, std::ostream& errors)
+    : Lockstep(std::move(transport), clock, errors), wanted(setup), matchSeed(seed), opened(now())
 {
     seat = 1;
     takenSeats = seatBit(1);
@@ -56,14 +37,14 @@ LockstepHost::~LockstepHost() { leave(); }
 
 const MatchSetup& LockstepHost::getWanted() const { return wanted; }
 
-int LockstepHost::getPort() const { return netHost()->address.port; }
+int LockstepHost::getPort() const { return network().port(); }
 
 void LockstepHost::startNow()
 {
     if (state != LockstepState::waiting) return;
-    for (const auto& [peer, guest] : guests) {
+    for (const auto& [link, guest] : guests) {
         if (guest.seat > 0 && guest.roundTrips.empty()) {
-            if (!startWanted) startWantedSince = Clock::now();
+            if (!startWanted) startWantedSince = now();
             startWanted = true;
             return;
         }
@@ -72,7 +53,7 @@ void LockstepHost::startNow()
     // The seats taken close up behind the host's: combatants of people come
     // first on the board.
     std::vector<Guest*> seated;
-    for (auto& [peer, guest] : guests) {
+    for (auto& [link, guest] : guests) {
         if (guest.seat > 0) seated.push_back(&guest);
     }
     std::sort(seated.begin(), seated.end(), [](const Guest* a, const Guest* b) { return a->seat < b->seat; });
@@ -88,26 +69,25 @@ void LockstepHost::startNow()
         guest.seat = static_cast<int>(k) + 2;
         guest.nextCommandTurn = static_cast<std::uint32_t>(delay) + 1;
         takenSeats |= seatBit(guest.seat);
-        send(guest.peer, NetMessage::start(matchSeed, humans, match.ais, level, delay, guest.seat));
+        send(guest.link, NetMessage::start(matchSeed, humans, match.ais, level, delay, guest.seat));
     }
     startPlaying(match, matchSeed, 1, delay);
-    lastRelay = Clock::now();
+    lastRelay = now();
     relayCompleteTurns();
     flush();
 }
 
-void LockstepHost::handleConnect(_ENetPeer* peer)
+void LockstepHost::handleConnect(NetLink link)
 {
     Guest guest;
-    guest.peer = peer;
-    guest.since = Clock::now();
-    guests[peer] = guest;
-    enet_peer_timeout(peer, 0, silenceLimitMilliseconds / 2, silenceLimitMilliseconds);
+    guest.link = link;
+    guest.since = now();
+    guests[link] = guest;
 }
 
-void LockstepHost::handleMessage(_ENetPeer* peer, const NetMessage& message)
+void LockstepHost::handleMessage(NetLink link, const NetMessage& message)
 {
-    Guest* guest = guestOf(peer);
+    Guest* guest = guestOf(link);
     if (guest == nullptr) return;
     if (guest->seat == 0) {
         if (message.kind == NetMessageKind::hello) {
@@ -121,40 +101,42 @@ void LockstepHost::handleMessage(_ENetPeer* peer, const NetMessage& message)
     case NetMessageKind::command: takeCommand(*guest, message); break;
     case NetMessageKind::digest: takeDigest(*guest, message); break;
     case NetMessageKind::pong: takePong(*guest, message); break;
-    case NetMessageKind::bye: forget(peer); break;
+    case NetMessageKind::bye: forget(link); break;
     default: drop(*guest, ByeReason::protocolFault, "sent a " + kindText(message.kind) + " out of turn");
     }
 }
 
-void LockstepHost::handleGarbage(_ENetPeer* peer, const std::string& error)
+void LockstepHost::handleGarbage(NetLink link, const std::string& error)
 {
-    if (Guest* guest = guestOf(peer)) drop(*guest, ByeReason::protocolFault, "sent no valid message (" + error + ")");
+    if (Guest* guest = guestOf(link)) drop(*guest, ByeReason::protocolFault, "sent no valid message (" + error + ")");
 }
 
-void LockstepHost::handleDisconnect(_ENetPeer* peer)
+void LockstepHost::handleDisconnect(NetLink link)
 {
-    Guest* guest = guestOf(peer);
+    Guest* guest = guestOf(link);
     if (guest == nullptr) return;
-    if (guest->seat > 0) log << "fusefight: " << peerName(peer) << " (seat " << guest->seat << ") is gone\n";
-    forget(peer);
+    if (guest->seat > 0) {
+        log << "fusefight: " << network().linkName(link) << " (seat " << guest->seat << ") is gone\n";
+    }
+    forget(link);
 }
 
-void LockstepHost::handleTime(Clock::time_point now)
+void LockstepHost::handleTime(TimePoint time)
 {
     std::vector<Guest*> late;
     const bool stalled = state == LockstepState::playing &&
-                         now - lastRelay > std::chrono::milliseconds(silenceLimitMilliseconds);
-    for (auto& [peer, guest] : guests) {
-        if (guest.seat == 0 && now - guest.since > std::chrono::milliseconds(helloLimitMilliseconds)) {
+                         time - lastRelay > std::chrono::milliseconds(silenceLimitMilliseconds);
+    for (auto& [link, guest] : guests) {
+        if (guest.seat == 0 && time - guest.since > std::chrono::milliseconds(helloLimitMilliseconds)) {
             late.push_back(&guest);
         } else if (stalled && guest.seat > 0 && !hasCommand(guest.seat, relayed + 1)) {
             late.push_back(&guest);
         } else if (startWanted && guest.seat > 0 && guest.roundTrips.empty() &&
-                   now - startWantedSince > std::chrono::milliseconds(helloLimitMilliseconds)) {
+                   time - startWantedSince > std::chrono::milliseconds(helloLimitMilliseconds)) {
             late.push_back(&guest);
         } else if (state == LockstepState::waiting && guest.seat > 0 &&
-                   now - guest.lastPing > std::chrono::milliseconds(pingMilliseconds)) {
-            sendPing(guest, now);
+                   time - guest.lastPing > std::chrono::milliseconds(pingMilliseconds)) {
+            sendPing(guest, time);
         }
     }
     for (Guest* guest : late) {
@@ -182,7 +164,7 @@ void LockstepHost::shareDigest(std::uint32_t turn, std::uint64_t digest)
 void LockstepHost::sayGoodbye()
 {
     broadcast(NetMessage::bye(ByeReason::hostEnded));
-    for (auto& [peer, guest] : guests) enet_peer_disconnect_later(peer, 0);
+    for (auto& [link, guest] : guests) network().closeLater(link);
     guests.clear();
 }
 
@@ -204,10 +186,10 @@ void LockstepHost::greet(Guest& guest, const NetMessage& hello)
     }
     guest.seat = free;
     takenSeats |= seatBit(free);
-    send(guest.peer, NetMessage::welcome(free, wanted.humans));
-    sendPing(guest, Clock::now());
+    send(guest.link, NetMessage::welcome(free, wanted.humans));
+    sendPing(guest, now());
     broadcast(NetMessage::seats(takenSeats));
-    notice("seat " + std::to_string(free) + " joined from " + peerName(guest.peer));
+    notice("seat " + std::to_string(free) + " joined from " + network().linkName(guest.link));
     if (takenSeats == (1u << wanted.humans) - 1) startNow();
     flush();
 }
@@ -247,13 +229,13 @@ void LockstepHost::takeDigest(Guest& guest, const NetMessage& message)
     compareDigests();
 }
 
-void LockstepHost::sendPing(Guest& guest, Clock::time_point now)
+void LockstepHost::sendPing(Guest& guest, TimePoint time)
 {
-    guest.lastPing = now;
+    guest.lastPing = time;
     // An unanswered peer is not sent more: it is dropped if it stays so.
     if (guest.pings.size() >= keptRoundTrips) return;
-    guest.pings.push_back(stampOf(now));
-    send(guest.peer, NetMessage::ping(guest.pings.back()));
+    guest.pings.push_back(stampOf(time));
+    send(guest.link, NetMessage::ping(guest.pings.back()));
     flush();
 }
 
@@ -265,12 +247,12 @@ void LockstepHost::takePong(Guest& guest, const NetMessage& message)
         return;
     }
     guest.pings.pop_front();
-    guest.roundTrips.push_back(static_cast<int>(stampOf(Clock::now()) - message.stamp));
+    guest.roundTrips.push_back(static_cast<int>(stampOf(now()) - message.stamp));
     if (guest.roundTrips.size() > keptRoundTrips) guest.roundTrips.pop_front();
     if (startWanted) startNow();
 }
 
-std::uint32_t LockstepHost::stampOf(Clock::time_point time) const
+std::uint32_t LockstepHost::stampOf(TimePoint time) const
 {
     return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(time - opened).count());
 }
@@ -280,7 +262,7 @@ std::uint32_t LockstepHost::stampOf(Clock::time_point time) const
 void LockstepHost::compareDigests()
 {
     if (ownDigests.empty() || state != LockstepState::playing) return;
-    for (auto& [peer, guest] : guests) {
+    for (auto& [link, guest] : guests) {
         for (auto it = guest.digests.begin(); it != guest.digests.end();) {
             const auto own = ownDigests.find(it->first);
             if (own == ownDigests.end()) {
@@ -327,29 +309,29 @@ void LockstepHost::relayCompleteTurns()
         broadcast(NetMessage::turn(next, commands));
         holdTurn(std::move(commands));
         relayed = next;
-        lastRelay = Clock::now();
+        lastRelay = now();
     }
 }
 
 void LockstepHost::drop(Guest& guest, ByeReason reason, const std::string& why)
 {
-    _ENetPeer* peer = guest.peer;
-    log << "fusefight: dropped " << peerName(peer);
+    const NetLink link = guest.link;
+    log << "fusefight: dropped " << network().linkName(link);
     if (guest.seat > 0) log << " (seat " << guest.seat << ")";
     log << ": it " << why << "\n";
-    send(peer, NetMessage::bye(reason));
-    enet_peer_disconnect_later(peer, 0);
+    send(link, NetMessage::bye(reason));
+    network().closeLater(link);
     flush();
-    forget(peer);
+    forget(link);
 }
 
 // The seat of a peer that is gone: free again while waiting; once playing,
 // its combatant stands still from the next turn relayed, and the seat is a
 // computer combatant's from the next game on. The seat's leaving travels
 // with the turns, so every machine hands it over after the same turn.
-void LockstepHost::forget(_ENetPeer* peer)
+void LockstepHost::forget(NetLink link)
 {
-    const auto it = guests.find(peer);
+    const auto it = guests.find(link);
     if (it == guests.end()) return;
     const int gone = it->second.seat;
     guests.erase(it);
@@ -369,8 +351,8 @@ void LockstepHost::forget(_ENetPeer* peer)
 
 void LockstepHost::broadcast(const NetMessage& message)
 {
-    for (auto& [peer, guest] : guests) {
-        if (guest.seat > 0) send(peer, message);
+    for (auto& [link, guest] : guests) {
+        if (guest.seat > 0) send(link, message);
     }
 }
 
@@ -380,7 +362,7 @@ void LockstepHost::broadcast(const NetMessage& message)
 int LockstepHost::chooseInputDelay() const
 {
     int longest = 0;
-    for (const auto& [peer, guest] : guests) {
+    for (const auto& [link, guest] : guests) {
         if (guest.seat == 0 || guest.roundTrips.empty()) continue;
         std::vector<int> measured(guest.roundTrips.begin(), guest.roundTrips.end());
         std::nth_element(measured.begin(), measured.begin() + measured.size() / 2, measured.end());
@@ -390,8 +372,8 @@ int LockstepHost::chooseInputDelay() const
     return std::min(turns, static_cast<int>(NetMessage::maxInputDelay));
 }
 
-LockstepHost::Guest* LockstepHost::guestOf(_ENetPeer* peer)
+LockstepHost::Guest* LockstepHost::guestOf(NetLink link)
 {
-    const auto it = guests.find(peer);
+    const auto it = guests.find(link);
     return it == guests.end() ? nullptr : &it->second;
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <memory>
 #include <ostream>
 
 #include "Arena.h"
@@ -29,6 +30,9 @@ public:
     // std::runtime_error naming the port when it cannot be opened. Reasons
     // for dropping a peer are written to log.
     LockstepHost(int port, const MatchSetup& setup, unsigned int seed, std::ostream& log);
+    // The same over a transport already listening, reading clock.
+    LockstepHost(std::unique_ptr<NetTransport> transport, const NetClock& clock, const MatchSetup& setup,
+                 unsigned int seed, std::ostream& log);
     // Tells the peers the match is over, if it was not already.
     ~LockstepHost() override;
 
@@ -42,26 +46,26 @@ public:
 
 private:
     struct Guest {
-        _ENetPeer* peer = nullptr;
+        NetLink link = 0;
         // 0 until its hello is accepted.
         int seat = 0;
-        Clock::time_point since;
+        TimePoint since;
         // The next turn it owes a command for.
         std::uint32_t nextCommandTurn = 0;
         // The turns it has sent digests for, not yet compared.
         std::map<std::uint32_t, std::uint64_t> digests;
         // Stamps of the pings it has not answered yet, oldest first.
         std::deque<std::uint32_t> pings;
-        Clock::time_point lastPing;
+        TimePoint lastPing;
         // Its last round trips, in ms.
         std::deque<int> roundTrips;
     };
 
-    void handleConnect(_ENetPeer* peer) override;
-    void handleMessage(_ENetPeer* peer, const NetMessage& message) override;
-    void handleGarbage(_ENetPeer* peer, const std::string& error) override;
-    void handleDisconnect(_ENetPeer* peer) override;
-    void handleTime(Clock::time_point now) override;
+    void handleConnect(NetLink link) override;
+    void handleMessage(NetLink link, const NetMessage& message) override;
+    void handleGarbage(NetLink link, const std::string& error) override;
+    void handleDisconnect(NetLink link) override;
+    void handleTime(TimePoint now) override;
     void sendLocalCommand(std::uint32_t turn, const Command& command) override;
     void shareDigest(std::uint32_t turn, std::uint64_t digest) override;
     void sayGoodbye() override;
@@ -69,21 +73,21 @@ private:
     void greet(Guest& guest, const NetMessage& hello);
     void takeCommand(Guest& guest, const NetMessage& message);
     void takeDigest(Guest& guest, const NetMessage& message);
-    void sendPing(Guest& guest, Clock::time_point now);
+    void sendPing(Guest& guest, TimePoint time);
     void takePong(Guest& guest, const NetMessage& message);
-    std::uint32_t stampOf(Clock::time_point time) const;
+    std::uint32_t stampOf(TimePoint time) const;
     void compareDigests();
     void relayCompleteTurns();
     bool hasCommand(int seatNumber, std::uint32_t turn) const;
     void drop(Guest& guest, ByeReason reason, const std::string& why);
-    void forget(_ENetPeer* peer);
+    void forget(NetLink link);
     void broadcast(const NetMessage& message);
     int chooseInputDelay() const;
-    Guest* guestOf(_ENetPeer* peer);
+    Guest* guestOf(NetLink link);
 
     MatchSetup wanted;
     unsigned int matchSeed;
-    std::map<_ENetPeer*, Guest> guests;
+    std::map<NetLink, Guest> guests;
     int humans = 1;
     // Seats whose peer is gone: they stand still from the next turn relayed.
     std::array<bool, seatCount> absent{};
@@ -91,13 +95,13 @@ private:
     std::map<std::uint32_t, std::array<Command, seatCount>> gathered;
     std::map<std::uint32_t, unsigned int> gatheredSeats;
     std::uint32_t relayed = 0;
-    Clock::time_point lastRelay;
+    TimePoint lastRelay;
     std::map<std::uint32_t, std::uint64_t> ownDigests;
-    Clock::time_point opened;
+    TimePoint opened;
     // Asked to start while a peer's round trip was still unknown: it starts
     // once every one is known.
     bool startWanted = false;
-    Clock::time_point startWantedSince;
+    TimePoint startWantedSince;
 };
 
 #endif

@@ -1,55 +1,39 @@
 // LockstepPeer.cpp -- joining, the host's messages checked, and leaving.
 #include "LockstepPeer.h"
 
-#include <enet/enet.h>
+#include <utility>
 
-#include <stdexcept>
-
-namespace {
-
-_ENetHost* openClient()
-{
-    if (enet_initialize() != 0) throw std::runtime_error("the network library could not be started");
-    ENetHost* host = enet_host_create(nullptr, 1, 1, 0, 0);
-    if (host == nullptr) throw std::runtime_error("cannot open a network connection");
-    // The host never sends more than a few dozen bytes at once.
-    host->maximumPacketSize = 256;
-    host->maximumWaitingData = 64 * 1024;
-    return host;
-}
-
-}  // namespace
+#include "EnetTransport.h"
 
 LockstepPeer::LockstepPeer(const NetAddress& address, std::ostream& errors)
-    : Lockstep(openClient(), errors),
+    : LockstepPeer(connectOverEnet(silenceLimitMilliseconds), steadyNetClock(), address, errors)
+{
+}
+
+LockstepPeer::LockstepPeer(std::unique_ptr<NetTransport> transport, const NetClock& clock, const NetAddress& address,
+                           std::ostream& errors)
+    : Lockstep(std::move(transport), clock, errors),
       hostName(address.host + ":" + std::to_string(address.port)),
-      since(Clock::now())
+      since(now())
 {
     state = LockstepState::connecting;
-    ENetAddress to{};
-    if (enet_address_set_host(&to, address.host.c_str()) != 0) {
-        throw std::runtime_error("cannot find the host '" + address.host + "'");
-    }
-    to.port = static_cast<enet_uint16>(address.port);
-    server = enet_host_connect(netHost(), &to, 1, 0);
-    if (server == nullptr) throw std::runtime_error("cannot connect to " + hostName);
-    enet_peer_timeout(server, 0, silenceLimitMilliseconds / 2, silenceLimitMilliseconds);
+    server = network().connect(address);
 }
 
 LockstepPeer::~LockstepPeer() { leave(); }
 
 int LockstepPeer::getSeatsWanted() const { return seatsWanted; }
 
-void LockstepPeer::handleConnect(_ENetPeer* peer)
+void LockstepPeer::handleConnect(NetLink link)
 {
-    if (peer != server) return;
+    if (link != server) return;
     send(server, NetMessage::hello());
     flush();
 }
 
-void LockstepPeer::handleMessage(_ENetPeer* peer, const NetMessage& message)
+void LockstepPeer::handleMessage(NetLink link, const NetMessage& message)
 {
-    if (peer != server) return;
+    if (link != server) return;
     switch (message.kind) {
     case NetMessageKind::welcome:
         if (state != LockstepState::connecting) return fault("a second welcome");
@@ -85,21 +69,21 @@ void LockstepPeer::handleMessage(_ENetPeer* peer, const NetMessage& message)
     }
 }
 
-void LockstepPeer::handleGarbage(_ENetPeer* peer, const std::string& error)
+void LockstepPeer::handleGarbage(NetLink link, const std::string& error)
 {
-    if (peer == server) fault("no valid message (" + error + ")");
+    if (link == server) fault("no valid message (" + error + ")");
 }
 
-void LockstepPeer::handleDisconnect(_ENetPeer* peer)
+void LockstepPeer::handleDisconnect(NetLink link)
 {
-    if (peer != server) return;
+    if (link != server) return;
     endMatch(state == LockstepState::connecting ? "could not reach a match at " + hostName
                                                 : "the connection to the host was lost");
 }
 
-void LockstepPeer::handleTime(Clock::time_point now)
+void LockstepPeer::handleTime(TimePoint time)
 {
-    if (state == LockstepState::connecting && now - since > std::chrono::milliseconds(connectLimitMilliseconds)) {
+    if (state == LockstepState::connecting && time - since > std::chrono::milliseconds(connectLimitMilliseconds)) {
         endMatch("no match answered at " + hostName);
     }
 }
@@ -117,7 +101,7 @@ void LockstepPeer::shareDigest(std::uint32_t turn, std::uint64_t digest)
 void LockstepPeer::sayGoodbye()
 {
     send(server, NetMessage::bye(ByeReason::quit));
-    enet_peer_disconnect_later(server, 0);
+    network().closeLater(server);
 }
 
 void LockstepPeer::startMatch(const NetMessage& message)
@@ -161,7 +145,7 @@ void LockstepPeer::fault(const std::string& why)
 {
     log << "fusefight: left the match at " << hostName << ": the host sent " << why << "\n";
     send(server, NetMessage::bye(ByeReason::protocolFault));
-    enet_peer_disconnect_later(server, 0);
+    network().closeLater(server);
     flush();
     endMatch("the host sent " + why);
 }

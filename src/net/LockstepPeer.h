@@ -5,6 +5,7 @@
 #ifndef FUSEFIGHT_LOCKSTEP_PEER_H
 #define FUSEFIGHT_LOCKSTEP_PEER_H
 
+#include <memory>
 #include <ostream>
 
 #include "Lockstep.h"
@@ -18,6 +19,9 @@ public:
     // Starts joining the match at address. Throws std::runtime_error when
     // the host's name cannot be resolved.
     LockstepPeer(const NetAddress& address, std::ostream& log);
+    // The same over transport, reading clock.
+    LockstepPeer(std::unique_ptr<NetTransport> transport, const NetClock& clock, const NetAddress& address,
+                 std::ostream& log);
     // Tells the host this seat leaves, if the match is still on.
     ~LockstepPeer() override;
 
@@ -25,11 +29,11 @@ public:
     int getSeatsWanted() const;
 
 private:
-    void handleConnect(_ENetPeer* peer) override;
-    void handleMessage(_ENetPeer* peer, const NetMessage& message) override;
-    void handleGarbage(_ENetPeer* peer, const std::string& error) override;
-    void handleDisconnect(_ENetPeer* peer) override;
-    void handleTime(Clock::time_point now) override;
+    void handleConnect(NetLink link) override;
+    void handleMessage(NetLink link, const NetMessage& message) override;
+    void handleGarbage(NetLink link, const std::string& error) override;
+    void handleDisconnect(NetLink link) override;
+    void handleTime(TimePoint time) override;
     void sendLocalCommand(std::uint32_t turn, const Command& command) override;
     void shareDigest(std::uint32_t turn, std::uint64_t digest) override;
     void sayGoodbye() override;
@@ -40,8 +44,8 @@ private:
     void fault(const std::string& why);
 
     std::string hostName;
-    _ENetPeer* server = nullptr;
-    Clock::time_point since;
+    NetLink server = 0;
+    TimePoint since;
     int seatsWanted = 0;
 };
 

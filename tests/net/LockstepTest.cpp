@@ -1,315 +1,321 @@
-// LockstepTest.cpp -- hosts and peers in one process on the loopback address:
-// the seats given out, every turn held alike everywhere, peers that leave or
-// misbehave dropped with a reason while the others play on, boards that
+// LockstepTest.cpp -- hosts and peers on a network in memory, with a clock
+// moved by hand: the seats given out, every turn held alike everywhere, the
+// input delay chosen from the round trips, peers that leave, misbehave or
+// fall silent dropped with a reason while the others play on, boards that
 // differ stopping the match, and a host at fault leaving a peer.
 #include <gtest/gtest.h>
 
-#include <enet/enet.h>
-
-#include <chrono>
-#include <functional>
-#include <map>
+#include <algorithm>
+#include <deque>
 #include <memory>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "BoardDigest.h"
 #include "LockstepHost.h"
 #include "LockstepPeer.h"
+#include "LoopbackNetwork.h"
+#include "SessionPump.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Nothing on this network waits: a test that needs more rounds than this is
+// stuck.
+const SessionPump pump(10000, 0, std::chrono::seconds(60));
 
-Command scripted(int seat, long long turn)
-{
-    Command c;
-    c.x = static_cast<int>((turn / 7 + seat) % 3) - 1;
-    c.y = static_cast<int>((turn / 5 + 2 * seat) % 3) - 1;
-    c.bomb = (turn + seat) % 13 == 0;
-    return c;
-}
+constexpr std::uint64_t digest = 0x1234;
 
-NetAddress local(int port)
+bool playing(const Lockstep& s) { return s.getState() == LockstepState::playing; }
+
+NetAddress addressOf(int port)
 {
     NetAddress address;
-    address.host = "127.0.0.1";
+    address.host = "localhost";
     address.port = port;
     return address;
 }
 
-MatchSetup setupOf(int humans, int ais)
-{
-    MatchSetup setup;
-    setup.humans = humans;
-    setup.ais = ais;
-    return setup;
-}
-
-// A seat of the match, the turns it was handed and the seats that left with
-// each, by turn.
-struct Seat {
-    Lockstep* session;
-    std::vector<std::vector<Command>> turns;
-    std::map<long long, std::vector<int>> leftWith = {};
-};
-
-class RawClient;
-
-class LockstepTest : public ::testing::Test {
-protected:
-    // Services every session until done() holds; false after five seconds.
-    bool pumpUntil(const std::vector<Lockstep*>& sessions, const std::function<bool()>& done)
-    {
-        const Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (Clock::now() > deadline) return false;
-            for (Lockstep* s : sessions) s->service(1);
-        }
-        return true;
-    }
-
-    // Services the host until the raw client is connected to it.
-    bool connects(LockstepHost& host, RawClient& raw);
-
-    // Each seat plays the turns that have arrived, with its scripted commands,
-    // until every seat has played `turns` of them.
-    bool playTurns(std::vector<Seat*> seats, long long turns, const Board& board)
-    {
-        std::vector<Lockstep*> sessions;
-        for (Seat* seat : seats) sessions.push_back(seat->session);
-        return pumpUntil(sessions, [&] {
-            bool all = true;
-            for (Seat* seat : seats) {
-                Lockstep& s = *seat->session;
-                while (s.isTurnReady() && s.getTurnsPlayed() < turns) {
-                    seat->turns.push_back(s.takeTurn(scripted(s.getSeat(), s.getTurnsPlayed() + 1 + s.getInputDelay())));
-                    if (!s.getSeatsLeftWithTurn().empty()) seat->leftWith[s.getTurnsPlayed()] = s.getSeatsLeftWithTurn();
-                    s.turnPlayed(boardDigestNumber(board));
-                }
-                all = all && s.getTurnsPlayed() >= turns;
-            }
-            return all;
-        });
-    }
-
-    static bool playing(const Lockstep& s) { return s.getState() == LockstepState::playing; }
-
-    std::ostringstream hostLog;
-    std::ostringstream peerLog;
-    Board board{2, 2, 1};
-};
-
-// A bare ENet connection that sends whatever bytes a test gives it.
-class RawClient {
+// A machine that speaks bytes as a test gives them and keeps what it is
+// sent: a peer that does as it likes, or a host that does.
+class RawMachine : private NetLinkEvents {
 public:
-    explicit RawClient(int port)
+    RawMachine(std::unique_ptr<LoopbackTransport> over, const NetClock& reading)
+        : transport(std::move(over)), clock(reading)
     {
-        host = enet_host_create(nullptr, 1, 1, 0, 0);
-        ENetAddress to{};
-        enet_address_set_host(&to, "127.0.0.1");
-        to.port = static_cast<enet_uint16>(port);
-        server = enet_host_connect(host, &to, 1, 0);
     }
-    ~RawClient() { enet_host_destroy(host); }
-    RawClient(const RawClient&) = delete;
-    RawClient& operator=(const RawClient&) = delete;
 
-    void sendBytes(const std::vector<std::uint8_t>& bytes)
-    {
-        enet_peer_send(server, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
-        enet_host_flush(host);
-    }
+    int port() const { return transport->port(); }
+    void connect(int to) { link = transport->connect(addressOf(to)); }
+    void sendBytes(const std::vector<std::uint8_t>& bytes) { transport->send(link, bytes); }
     void sendMessage(const NetMessage& m) { sendBytes(encodeNetMessage(m)); }
-
-    // Handles what has arrived: messages kept, connection state noted.
+    // Handles what has arrived; answers pings as they are due.
     void service()
     {
-        ENetEvent event;
-        while (enet_host_service(host, &event, 1) > 0) {
-            if (event.type == ENET_EVENT_TYPE_CONNECT) connected = true;
-            if (event.type == ENET_EVENT_TYPE_DISCONNECT) disconnected = true;
-            if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-                received.push_back(decodeNetMessage(event.packet->data, event.packet->dataLength).message);
-                enet_packet_destroy(event.packet);
-                // Answered as a peer would, so that the match can start.
-                if (received.back().kind == NetMessageKind::ping && answersPings) {
-                    sendMessage(NetMessage::pong(received.back().stamp));
-                }
-            }
+        while (transport->deliverNext(0, *this)) {
+        }
+        while (!pings.empty() && !roundTrips.empty() && clock.now() >= pings.front().second + roundTrips.front()) {
+            sendMessage(NetMessage::pong(pings.front().first));
+            pings.pop_front();
+            roundTrips.pop_front();
+            answered++;
         }
     }
-
     bool saidBye(ByeReason reason) const
     {
-        for (const NetMessage& m : received) {
-            if (m.kind == NetMessageKind::bye && m.reason == reason) return true;
-        }
-        return false;
+        return std::any_of(received.begin(), received.end(),
+                           [&](const NetMessage& m) { return m.kind == NetMessageKind::bye && m.reason == reason; });
+    }
+    // Answers the next pings, in their order, each this long after it came;
+    // the pings after those go unanswered.
+    void answerPingsAfter(std::vector<int> milliseconds)
+    {
+        for (int ms : milliseconds) roundTrips.emplace_back(ms);
     }
 
     bool connected = false;
     bool disconnected = false;
-    bool answersPings = true;
+    int answered = 0;
     std::vector<NetMessage> received;
 
 private:
-    ENetHost* host;
-    ENetPeer* server;
+    void linkOpened(NetLink opened) override
+    {
+        link = opened;
+        connected = true;
+    }
+    void bytesArrived(NetLink, const std::uint8_t* bytes, std::size_t size) override
+    {
+        received.push_back(decodeNetMessage(bytes, size).message);
+        if (received.back().kind == NetMessageKind::ping) pings.emplace_back(received.back().stamp, clock.now());
+    }
+    void linkClosed(NetLink) override { disconnected = true; }
+
+    std::unique_ptr<LoopbackTransport> transport;
+    const NetClock& clock;
+    NetLink link = 0;
+    // The pings not answered yet, with when each came.
+    std::deque<std::pair<std::uint32_t, NetClock::time_point>> pings;
+    std::deque<std::chrono::milliseconds> roundTrips;
 };
 
-bool LockstepTest::connects(LockstepHost& host, RawClient& raw)
-{
-    return pumpUntil({&host}, [&] {
-        raw.service();
-        return raw.connected;
-    });
-}
+class LockstepTest : public ::testing::Test {
+protected:
+    std::unique_ptr<LockstepHost> openHost(const MatchSetup& setup, unsigned int seed = 5)
+    {
+        return std::make_unique<LockstepHost>(network.listen(), clock, setup, seed, hostLog);
+    }
+    std::unique_ptr<LockstepPeer> join(int port)
+    {
+        return std::make_unique<LockstepPeer>(network.client(), clock, addressOf(port), peerLog);
+    }
+    std::unique_ptr<RawMachine> rawPeer(int port, bool answersPings = true)
+    {
+        auto raw = std::make_unique<RawMachine>(network.client(), clock);
+        if (answersPings) raw->answerPingsAfter(std::vector<int>(1000, 0));
+        raw->connect(port);
+        return raw;
+    }
+    // Services the host and the raw machines until done() holds.
+    bool pumpWith(LockstepHost& host, const std::vector<RawMachine*>& raws, const std::function<bool()>& done)
+    {
+        return pump.until({&host}, [&] {
+            for (RawMachine* raw : raws) raw->service();
+            return done();
+        });
+    }
+    // The host and the raw machines serviced until every message sent has
+    // been answered, as far as the clock allows.
+    static void settle(LockstepHost& host, const std::vector<RawMachine*>& raws)
+    {
+        for (int round = 0; round < 4; round++) {
+            for (RawMachine* raw : raws) raw->service();
+            host.service(0);
+        }
+    }
+    // A raw peer that has said hello and been given its seat, and answers no
+    // ping until told to.
+    std::unique_ptr<RawMachine> seatedMutePeer(LockstepHost& host)
+    {
+        auto raw = rawPeer(host.getPort(), false);
+        raw->sendMessage(NetMessage::hello());
+        const auto welcomed = [&] {
+            return std::any_of(raw->received.begin(), raw->received.end(),
+                               [](const NetMessage& m) { return m.kind == NetMessageKind::welcome; });
+        };
+        EXPECT_TRUE(pumpWith(host, {raw.get()}, welcomed));
+        return raw;
+    }
+
+    HandClock clock;
+    LoopbackNetwork network;
+    std::ostringstream hostLog;
+    std::ostringstream peerLog;
+};
 
 }  // namespace
 
 TEST_F(LockstepTest, EverySeatIsHandedTheSameCommandsForEveryTurn)
 {
-    LockstepHost host(0, setupOf(3, 1), 99, hostLog);
-    LockstepPeer second(local(host.getPort()), peerLog);
-    ASSERT_TRUE(pumpUntil({&host, &second}, [&] { return second.getState() == LockstepState::waiting; }));
-    EXPECT_EQ(second.getSeat(), 2);
-    EXPECT_EQ(host.getState(), LockstepState::waiting);
-    LockstepPeer third(local(host.getPort()), peerLog);
-    ASSERT_TRUE(pumpUntil({&host, &second, &third}, [&] { return playing(second) && playing(third); }));
+    const auto host = openHost(setupOf(3, 1), 99);
+    const auto second = join(host->getPort());
+    ASSERT_TRUE(pump.until({host.get(), second.get()}, [&] { return second->getState() == LockstepState::waiting; }));
+    EXPECT_EQ(second->getSeat(), 2);
+    EXPECT_EQ(host->getState(), LockstepState::waiting);
+    const auto third = join(host->getPort());
+    ASSERT_TRUE(pump.until({host.get(), second.get(), third.get()}, [&] { return playing(*second) && playing(*third); }));
 
-    for (const Lockstep* s : std::vector<const Lockstep*>{&host, &second, &third}) {
+    for (const Lockstep* s : std::vector<const Lockstep*>{host.get(), second.get(), third.get()}) {
         EXPECT_EQ(s->getSetup(), setupOf(3, 1));
         EXPECT_EQ(s->getSeed(), 99u);
-        EXPECT_EQ(s->getInputDelay(), host.getInputDelay());
+        // No time passes on this network: two turns of slack and no more.
+        EXPECT_EQ(s->getInputDelay(), 2);
     }
-    EXPECT_EQ(third.getSeat(), 3);
-    Seat a{&host, {}}, b{&second, {}}, c{&third, {}};
+    EXPECT_EQ(third->getSeat(), 3);
+    Seat a{host.get()}, b{second.get()}, c{third.get()};
     const long long turns = 3 * Lockstep::digestEvery + 7;
-    ASSERT_TRUE(playTurns({&a, &b, &c}, turns, board));
+    ASSERT_TRUE(pump.playTurns({&a, &b, &c}, turns, digest));
     EXPECT_EQ(a.turns, b.turns);
     EXPECT_EQ(a.turns, c.turns);
-    const int delay = host.getInputDelay();
-    ASSERT_GE(delay, 2);
     // Nobody has commanded the first turns; from then on each seat's command
     // acts the input delay after it was given.
+    const int delay = host->getInputDelay();
     for (long long t = 1; t <= turns; t++) {
         for (int s = 1; s <= 3; s++) {
             const Command expected = t <= delay ? Command() : scripted(s, t);
             ASSERT_EQ(a.turns[t - 1].at(s - 1), expected) << "turn " << t << " seat " << s;
         }
     }
-    EXPECT_EQ(host.getState(), LockstepState::playing);
+    EXPECT_EQ(host->getState(), LockstepState::playing);
     EXPECT_EQ(hostLog.str(), "");
 }
 
 TEST_F(LockstepTest, AnEarlyStartClosesUpTheSeatsAndGivesTheRestToComputers)
 {
-    LockstepHost host(0, setupOf(4, 0), 5, hostLog);
-    LockstepPeer leaving(local(host.getPort()), peerLog);
-    ASSERT_TRUE(pumpUntil({&host, &leaving}, [&] { return leaving.getState() == LockstepState::waiting; }));
-    LockstepPeer staying(local(host.getPort()), peerLog);
-    ASSERT_TRUE(pumpUntil({&host, &leaving, &staying}, [&] { return staying.getTakenSeats() == 0b111u; }));
-    EXPECT_EQ(staying.getSeat(), 3);
-    leaving.leave();
-    ASSERT_TRUE(pumpUntil({&host, &staying}, [&] { return host.getTakenSeats() == 0b101u; }));
-    host.startNow();
-    ASSERT_TRUE(pumpUntil({&host, &staying}, [&] { return playing(staying); }));
-    EXPECT_EQ(staying.getSeat(), 2);
-    EXPECT_EQ(staying.getSetup(), setupOf(2, 2));
-    EXPECT_EQ(host.getSetup(), setupOf(2, 2));
-    Seat a{&host, {}}, b{&staying, {}};
-    ASSERT_TRUE(playTurns({&a, &b}, 20, board));
+    const auto host = openHost(setupOf(4, 0));
+    const auto leaving = join(host->getPort());
+    ASSERT_TRUE(pump.until({host.get(), leaving.get()}, [&] { return leaving->getState() == LockstepState::waiting; }));
+    const auto staying = join(host->getPort());
+    ASSERT_TRUE(pump.until({host.get(), leaving.get(), staying.get()}, [&] { return staying->getTakenSeats() == 0b111u; }));
+    EXPECT_EQ(staying->getSeat(), 3);
+    leaving->leave();
+    ASSERT_TRUE(pump.until({host.get(), staying.get()}, [&] { return host->getTakenSeats() == 0b101u; }));
+    EXPECT_EQ(staying->getTakenSeats(), 0b101u);
+    host->startNow();
+    ASSERT_TRUE(pump.until({host.get(), staying.get()}, [&] { return playing(*staying); }));
+    EXPECT_EQ(staying->getSeat(), 2);
+    EXPECT_EQ(staying->getSetup(), setupOf(2, 2));
+    EXPECT_EQ(host->getSetup(), setupOf(2, 2));
+    Seat a{host.get()}, b{staying.get()};
+    ASSERT_TRUE(pump.playTurns({&a, &b}, 20, digest));
     EXPECT_EQ(a.turns, b.turns);
 }
 
 TEST_F(LockstepTest, APeerThatLeavesStandsStillAndLeavesWithTheSameTurnEverywhere)
 {
-    LockstepHost host(0, setupOf(3, 0), 5, hostLog);
-    LockstepPeer second(local(host.getPort()), peerLog);
-    LockstepPeer third(local(host.getPort()), peerLog);
-    ASSERT_TRUE(pumpUntil({&host, &second, &third}, [&] { return playing(second) && playing(third); }));
-    Seat a{&host, {}}, b{&second, {}}, c{&third, {}};
-    ASSERT_TRUE(playTurns({&a, &b, &c}, 60, board));
-    const int gone = second.getSeat();
-    second.leave();
-    EXPECT_EQ(second.getState(), LockstepState::ended);
-    ASSERT_TRUE(playTurns({&a, &c}, 200, board));
+    const auto host = openHost(setupOf(3, 0));
+    const auto second = join(host->getPort());
+    const auto third = join(host->getPort());
+    ASSERT_TRUE(pump.until({host.get(), second.get(), third.get()}, [&] { return playing(*second) && playing(*third); }));
+    Seat a{host.get()}, b{second.get()}, c{third.get()};
+    ASSERT_TRUE(pump.playTurns({&a, &b, &c}, 60, digest));
+    const int gone = second->getSeat();
+    second->leave();
+    EXPECT_EQ(second->getState(), LockstepState::ended);
+    EXPECT_EQ(second->getEndMessage(), "you left the match");
+    ASSERT_TRUE(pump.playTurns({&a, &c}, 200, digest));
     EXPECT_EQ(a.turns, c.turns);
     // Its commands already relayed still count; every later turn it stands.
-    const long long lastCommanded = 60 + host.getInputDelay();
+    const long long lastCommanded = 60 + host->getInputDelay();
     EXPECT_EQ(a.turns[lastCommanded - 1][gone - 1], scripted(gone, lastCommanded));
     for (long long t = lastCommanded + 1; t <= 200; t++) ASSERT_EQ(a.turns[t - 1][gone - 1], Command()) << t;
     // It leaves with the first turn relayed without it, on every machine
     // alike, so that each hands the seat to the computer after that turn.
     ASSERT_EQ(a.leftWith.size(), 1u);
     EXPECT_EQ(a.leftWith, c.leftWith);
-    const long long leftWith = a.leftWith.begin()->first;
+    EXPECT_EQ(a.leftWith.begin()->first, lastCommanded + 1);
     EXPECT_EQ(a.leftWith.begin()->second, std::vector<int>{gone});
-    EXPECT_GT(leftWith, 60);
-    for (long long t = leftWith; t <= 200; t++) ASSERT_EQ(a.turns[t - 1][gone - 1], Command()) << t;
     bool told = false;
-    for (const std::string& text : third.takeNotices()) told = told || text.find("seat 2 left") != std::string::npos;
+    for (const std::string& text : third->takeNotices()) told = told || text.find("seat 2 left") != std::string::npos;
     EXPECT_TRUE(told);
 }
 
 TEST_F(LockstepTest, BoardsThatDifferStopTheMatchEverywhereAtThatTurn)
 {
-    LockstepHost host(0, setupOf(2, 2), 5, hostLog);
-    LockstepPeer peer(local(host.getPort()), peerLog);
-    ASSERT_TRUE(pumpUntil({&host, &peer}, [&] { return playing(peer); }));
-    const Board other(2, 2, 2);
-    Seat a{&host, {}};
-    Seat b{&peer, {}};
+    const auto host = openHost(setupOf(2, 2));
+    const auto peer = join(host->getPort());
+    ASSERT_TRUE(pump.until({host.get(), peer.get()}, [&] { return playing(*peer); }));
+    Seat a{host.get()};
+    Seat b{peer.get()};
     // The peer's board parts from the host's after the first comparison.
-    ASSERT_TRUE(playTurns({&a, &b}, Lockstep::digestEvery, board));
-    ASSERT_TRUE(pumpUntil({&host, &peer}, [&] {
+    ASSERT_TRUE(pump.playTurns({&a, &b}, Lockstep::digestEvery, digest));
+    ASSERT_TRUE(pump.until({host.get(), peer.get()}, [&] {
         for (Seat* seat : {&a, &b}) {
             Lockstep& s = *seat->session;
             while (s.isTurnReady()) {
                 s.takeTurn(Command());
-                s.turnPlayed(boardDigestNumber(seat == &a ? board : other));
+                s.turnPlayed(seat == &a ? digest : digest + 1);
             }
         }
-        return host.getState() == LockstepState::ended && peer.getState() == LockstepState::ended;
+        return host->getState() == LockstepState::ended && peer->getState() == LockstepState::ended;
     }));
     const long long turn = 2 * Lockstep::digestEvery;
-    EXPECT_EQ(host.getEndMessage(), "out of sync at turn " + std::to_string(turn));
-    EXPECT_EQ(peer.getEndMessage(), host.getEndMessage());
-    EXPECT_EQ(peer.getOutOfSyncTurn(), turn);
-    EXPECT_FALSE(host.isTurnReady());
+    EXPECT_EQ(host->getEndMessage(), "out of sync at turn " + std::to_string(turn));
+    EXPECT_EQ(peer->getEndMessage(), host->getEndMessage());
+    EXPECT_EQ(peer->getOutOfSyncTurn(), turn);
+    EXPECT_FALSE(host->isTurnReady());
+    EXPECT_NE(hostLog.str().find("the board of seat 2 differs from the host's at turn 100"), std::string::npos)
+        << hostLog.str();
 }
 
 TEST_F(LockstepTest, TheHostLeavingEndsTheMatchForItsPeersAndLatePeersAreRefused)
 {
-    auto host = std::make_unique<LockstepHost>(0, setupOf(2, 0), 5, hostLog);
-    LockstepPeer peer(local(host->getPort()), peerLog);
-    ASSERT_TRUE(pumpUntil({host.get(), &peer}, [&] { return playing(peer); }));
-    LockstepPeer late(local(host->getPort()), peerLog);
-    ASSERT_TRUE(pumpUntil({host.get(), &peer, &late}, [&] { return late.getState() == LockstepState::ended; }));
-    EXPECT_EQ(late.getEndMessage(), "the host refused: no free seat");
+    auto host = openHost(setupOf(2, 0));
+    const auto peer = join(host->getPort());
+    ASSERT_TRUE(pump.until({host.get(), peer.get()}, [&] { return playing(*peer); }));
+    const auto late = join(host->getPort());
+    ASSERT_TRUE(pump.until({host.get(), peer.get(), late.get()}, [&] { return late->getState() == LockstepState::ended; }));
+    EXPECT_EQ(late->getEndMessage(), "the host refused: no free seat");
     EXPECT_NE(hostLog.str().find("found no free seat"), std::string::npos);
     host.reset();
-    ASSERT_TRUE(pumpUntil({&peer}, [&] { return peer.getState() == LockstepState::ended; }));
-    EXPECT_EQ(peer.getEndMessage(), "the host ended the match");
+    ASSERT_TRUE(pump.until({peer.get()}, [&] { return peer->getState() == LockstepState::ended; }));
+    EXPECT_EQ(peer->getEndMessage(), "the host ended the match");
 }
 
-TEST_F(LockstepTest, NobodyAtTheAddressEndsTheJoiningWithAReason)
+TEST_F(LockstepTest, AHostThatVanishesEndsTheMatchForItsPeers)
+{
+    auto listening = network.listen();
+    LoopbackTransport& hostTransport = *listening;
+    LockstepHost host(std::move(listening), clock, setupOf(2, 0), 5, hostLog);
+    const auto peer = join(host.getPort());
+    ASSERT_TRUE(pump.until({&host, peer.get()}, [&] { return playing(*peer); }));
+    // Gone without a word.
+    hostTransport.cutOff();
+    ASSERT_TRUE(pump.until({peer.get()}, [&] { return peer->getState() == LockstepState::ended; }));
+    EXPECT_EQ(peer->getEndMessage(), "the connection to the host was lost");
+}
+
+// Joining ends with a reason when nobody listens, or when something listens
+// but never answers as a host would within the peer's patience.
+TEST_F(LockstepTest, JoiningNobodyEndsWithAReason)
 {
     int port = 0;
     {
-        LockstepHost gone(0, setupOf(2, 0), 5, hostLog);
-        port = gone.getPort();
+        const auto closed = network.listen();
+        port = closed->port();
     }
-    LockstepPeer peer(local(port), peerLog);
-    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(LockstepPeer::connectLimitMilliseconds / 1000 + 5);
-    while (peer.getState() != LockstepState::ended && Clock::now() < deadline) peer.service(10);
-    EXPECT_EQ(peer.getEndMessage().rfind("could not reach a match at 127.0.0.1:", 0) == 0 ||
-                  peer.getEndMessage().rfind("no match answered at 127.0.0.1:", 0) == 0,
-              true)
-        << peer.getEndMessage();
+    const auto nobody = join(port);
+    nobody->service(0);
+    EXPECT_EQ(nobody->getEndMessage(), "could not reach a match at localhost:" + std::to_string(port));
+
+    RawMachine mute(network.listen(), clock);
+    const auto waiting = join(mute.port());
+    mute.service();
+    clock.advance(LockstepPeer::connectLimitMilliseconds);
+    waiting->service(0);
+    EXPECT_EQ(waiting->getState(), LockstepState::connecting);
+    clock.advance(1);
+    waiting->service(0);
+    EXPECT_EQ(waiting->getEndMessage(), "no match answered at localhost:" + std::to_string(mute.port()));
 }
 
 // Whatever a peer sends that the protocol does not allow drops it with a
@@ -319,9 +325,11 @@ TEST_F(LockstepTest, PeersAtFaultAreDroppedWithAReason)
     const std::vector<std::uint8_t> hello = encodeNetMessage(NetMessage::hello());
     NetMessage otherVersion = NetMessage::hello();
     otherVersion.version = NetMessage::protocolVersion + 1;
+    // The first turn a peer of this match owes a command for.
+    const std::uint32_t owed = 3;
     const struct {
         std::string name;
-        // Sent after the hello and the match's start; empty: no hello either.
+        // Sent after the hello and the match's start; false: no hello either.
         bool greets;
         std::vector<std::uint8_t> bytes;
         ByeReason reason;
@@ -333,10 +341,12 @@ TEST_F(LockstepTest, PeersAtFaultAreDroppedWithAReason)
          "speaks version 3 of the protocol, not 2"},
         {"no hello", false, encodeNetMessage(NetMessage::command(3, 2, Command())), ByeReason::protocolFault,
          "sent a command message before saying hello"},
-        {"another seat", true, encodeNetMessage(NetMessage::command(0, 1, Command())), ByeReason::protocolFault,
+        {"another seat", true, encodeNetMessage(NetMessage::command(owed, 1, Command())), ByeReason::protocolFault,
          "commanded seat 1, not its own seat 2"},
-        {"a turn skipped", true, encodeNetMessage(NetMessage::command(1, 2, Command())), ByeReason::protocolFault,
-         "where turn"},
+        {"a turn skipped", true, encodeNetMessage(NetMessage::command(owed + 1, 2, Command())),
+         ByeReason::protocolFault, "sent a command for turn 4 where turn 3 was due"},
+        {"a turn already played", true, encodeNetMessage(NetMessage::command(1, 2, Command())),
+         ByeReason::protocolFault, "sent a command for turn 1 where turn 3 was due"},
         {"a host's message", true, encodeNetMessage(NetMessage::turn(1, {Command(), Command()})),
          ByeReason::protocolFault, "sent a turn message out of turn"},
         {"a digest of the future", true, encodeNetMessage(NetMessage::digest(5000, 1)), ByeReason::protocolFault,
@@ -348,97 +358,122 @@ TEST_F(LockstepTest, PeersAtFaultAreDroppedWithAReason)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         hostLog.str("");
-        LockstepHost host(0, setupOf(2, 1), 5, hostLog);
-        RawClient raw(host.getPort());
-        ASSERT_TRUE(connects(host, raw));
-        std::vector<std::uint8_t> bytes = c.bytes;
+        const auto host = openHost(setupOf(2, 1));
+        const auto raw = rawPeer(host->getPort());
         if (c.greets) {
-            raw.sendBytes(hello);
-            ASSERT_TRUE(pumpUntil({&host}, [&] {
-                raw.service();
-                return playing(host);
-            }));
-            // The command test's turn: the first one a peer owes.
-            if (bytes == encodeNetMessage(NetMessage::command(0, 1, Command()))) {
-                bytes = encodeNetMessage(NetMessage::command(host.getInputDelay() + 1, 1, Command()));
-            }
+            raw->sendBytes(hello);
+            ASSERT_TRUE(pumpWith(*host, {raw.get()}, [&] { return playing(*host); }));
+            ASSERT_EQ(static_cast<std::uint32_t>(host->getInputDelay()) + 1, owed);
         }
-        raw.sendBytes(bytes);
-        ASSERT_TRUE(pumpUntil({&host}, [&] {
-            raw.service();
-            return raw.disconnected;
-        }));
-        EXPECT_TRUE(raw.saidBye(c.reason));
-        EXPECT_NE(hostLog.str().find("fusefight: dropped 127.0.0.1:"), std::string::npos) << hostLog.str();
+        raw->sendBytes(c.bytes);
+        ASSERT_TRUE(pumpWith(*host, {raw.get()}, [&] { return raw->disconnected; }));
+        EXPECT_TRUE(raw->saidBye(c.reason));
+        EXPECT_EQ(hostLog.str().rfind("fusefight: dropped loopback:", 0), 0u) << hostLog.str();
         EXPECT_NE(hostLog.str().find(c.logged), std::string::npos) << hostLog.str();
-        EXPECT_NE(host.getState(), LockstepState::ended);
+        EXPECT_NE(host->getState(), LockstepState::ended);
+        EXPECT_EQ(host->getPeersConnected(), 0);
     }
 }
 
-TEST_F(LockstepTest, TheInputDelayWaitsForEveryRoundTripAndAPeerThatNeverAnswersIsDropped)
+// The input delay covers the middle of the last round trips to the farthest
+// peer, so that one slow answer does not slow the whole match.
+TEST_F(LockstepTest, TheInputDelayCoversTheMiddleRoundTripOfTheFarthestPeer)
 {
-    LockstepHost host(0, setupOf(2, 1), 5, hostLog);
-    RawClient raw(host.getPort());
-    raw.answersPings = false;
-    ASSERT_TRUE(connects(host, raw));
-    raw.sendMessage(NetMessage::hello());
-    // Every seat is taken, but the match cannot start before the round trip
-    // to the new peer is known.
-    ASSERT_TRUE(pumpUntil({&host}, [&] {
-        raw.service();
-        return host.getTakenSeats() == 0b11u;
-    }));
-    for (int k = 0; k < 100; k++) {
-        raw.service();
-        host.service(1);
+    const struct {
+        std::vector<int> first;
+        std::vector<int> second;
+        int delay;
+    } cases[] = {
+        {{0}, {0}, 2},
+        {{20}, {0}, 3},
+        {{21}, {0}, 4},
+        {{90, 90, 90}, {0}, 7},
+        {{40, 40, 500}, {0}, 4},
+        {{40, 500, 500}, {0}, NetMessage::maxInputDelay},
+        // Only the last few count.
+        {{100, 100, 100, 100, 100, 100, 100, 100, 0, 0, 0, 0, 0}, {0}, 2},
+        {{10, 10}, {100, 100}, 7},
+        {{480}, {0}, NetMessage::maxInputDelay},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.first) + " " + testing::PrintToString(c.second));
+        const auto host = openHost(setupOf(4, 0));
+        const auto first = seatedMutePeer(*host);
+        const auto second = seatedMutePeer(*host);
+        first->answerPingsAfter(c.first);
+        second->answerPingsAfter(c.second);
+        // A millisecond at a time, until every answer is in.
+        for (int ms = 0;; ms++) {
+            settle(*host, {first.get(), second.get()});
+            if (first->answered == static_cast<int>(c.first.size()) &&
+                second->answered == static_cast<int>(c.second.size())) {
+                break;
+            }
+            ASSERT_LT(ms, 10000);
+            clock.advance(1);
+        }
+        EXPECT_EQ(host->getState(), LockstepState::waiting);
+        host->startNow();
+        EXPECT_EQ(host->getState(), LockstepState::playing);
+        EXPECT_EQ(host->getInputDelay(), c.delay);
+        EXPECT_EQ(hostLog.str(), "");
     }
-    EXPECT_EQ(host.getState(), LockstepState::waiting);
-    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(LockstepHost::helloLimitMilliseconds / 1000 + 3);
-    while (!raw.disconnected && Clock::now() < deadline) {
-        raw.service();
-        host.service(1);
-    }
-    EXPECT_TRUE(raw.saidBye(ByeReason::silent));
-    EXPECT_NE(hostLog.str().find("answered no ping"), std::string::npos) << hostLog.str();
-    // The start goes ahead, a computer combatant in the seat left free.
-    EXPECT_EQ(host.getState(), LockstepState::playing);
-    EXPECT_EQ(host.getSetup(), setupOf(1, 2));
 }
 
-TEST_F(LockstepTest, APeerThatSendsNoCommandsIsDroppedAndTheHostPlaysOn)
+// A peer is dropped the moment it has kept the host waiting longer than the
+// host's patience, and not a moment before: for its hello, for an answer to
+// its first ping once the start is wanted, for its command mid-match. The
+// host then plays on without it.
+TEST_F(LockstepTest, APeerThatKeepsTheHostWaitingIsDroppedOnceThePatienceRunsOut)
 {
-    LockstepHost host(0, setupOf(2, 1), 5, hostLog);
-    RawClient raw(host.getPort());
-    ASSERT_TRUE(connects(host, raw));
-    raw.sendMessage(NetMessage::hello());
-    ASSERT_TRUE(pumpUntil({&host}, [&] {
-        raw.service();
-        return playing(host);
-    }));
-    // Connected, answering the network library, but commanding nothing: the
-    // host plays the turns nobody had to command, then waits.
-    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(Lockstep::silenceLimitMilliseconds / 1000 + 3);
-    const auto dropped = [&] { return hostLog.str().find("dropped") != std::string::npos; };
-    while (!dropped() && Clock::now() < deadline) {
-        raw.service();
-        host.service(1);
-        if (dropped()) break;
-        while (host.isTurnReady()) host.takeTurn(scripted(1, host.getTurnsPlayed() + 1 + host.getInputDelay()));
+    const struct {
+        std::string name;
+        bool greets;
+        bool answersPings;
+        int patience;
+        ByeReason reason;
+        std::string logged;
+        MatchSetup played;
+    } cases[] = {
+        {"no hello", false, true, LockstepHost::helloLimitMilliseconds, ByeReason::protocolFault, "said no hello",
+         setupOf(1, 2)},
+        {"no pong", true, false, LockstepHost::helloLimitMilliseconds, ByeReason::silent, "(seat 2): it answered no ping",
+         setupOf(1, 2)},
+        {"no command", true, true, Lockstep::silenceLimitMilliseconds, ByeReason::silent,
+         "(seat 2): it sent no command for too long", setupOf(2, 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        hostLog.str("");
+        const auto host = openHost(setupOf(2, 1));
+        const auto raw = rawPeer(host->getPort(), c.answersPings);
+        if (c.greets) raw->sendMessage(NetMessage::hello());
+        settle(*host, {raw.get()});
+        ASSERT_TRUE(raw->connected);
+        // The host plays the turns nobody had to command, then waits.
+        while (host->isTurnReady()) host->takeTurn(scripted(1, host->getTurnsPlayed() + 1 + host->getInputDelay()));
+        clock.advance(c.patience);
+        settle(*host, {raw.get()});
+        EXPECT_FALSE(raw->disconnected);
+        EXPECT_EQ(hostLog.str(), "");
+        clock.advance(1);
+        ASSERT_TRUE(pumpWith(*host, {raw.get()}, [&] { return raw->disconnected; }));
+        EXPECT_TRUE(raw->saidBye(c.reason));
+        EXPECT_NE(hostLog.str().find(c.logged), std::string::npos) << hostLog.str();
+        // The match goes ahead without it; a seat it held stands still.
+        host->startNow();
+        ASSERT_TRUE(playing(*host));
+        EXPECT_EQ(host->getSetup(), c.played);
+        Seat alone{host.get()};
+        ASSERT_TRUE(pump.playTurns({&alone}, 40, digest));
+        for (const std::vector<Command>& turn : alone.turns) {
+            ASSERT_EQ(static_cast<int>(turn.size()), c.played.humans);
+            for (std::size_t seat = 2; seat <= turn.size(); seat++) EXPECT_EQ(turn[seat - 1], Command());
+        }
     }
-    ASSERT_TRUE(dropped());
-    EXPECT_EQ(host.getTurnsPlayed(), host.getInputDelay());
-    ASSERT_TRUE(pumpUntil({&host}, [&] {
-        raw.service();
-        return raw.disconnected;
-    }));
-    EXPECT_TRUE(raw.saidBye(ByeReason::silent));
-    EXPECT_NE(hostLog.str().find("(seat 2): it sent no command for too long"), std::string::npos) << hostLog.str();
-    Seat alone{&host, {}};
-    ASSERT_TRUE(playTurns({&alone}, 40, board));
-    for (const std::vector<Command>& turn : alone.turns) EXPECT_EQ(turn.at(1), Command());
 }
 
-// A bare ENet host that welcomes and starts the peer properly (seat 2 of 3
+// A bare host that welcomes and starts the peer properly (seat 2 of 3
 // people), then sends what a host never does.
 TEST_F(LockstepTest, AHostAtFaultIsLeft)
 {
@@ -449,6 +484,13 @@ TEST_F(LockstepTest, AHostAtFaultIsLeft)
         std::string ended;
     } cases[] = {
         {"a turn skipped", {NetMessage::turn(2, still)}, "the host sent turn 2 where turn 1 was due"},
+        {"a turn for another match", {NetMessage::turn(1, {Command(), Command()})},
+         "the host sent a turn for another match"},
+        {"a turn ahead of this seat's commands", {NetMessage::turn(1, still), NetMessage::turn(2, still),
+                                                  NetMessage::turn(3, still), NetMessage::turn(4, still)},
+         "the host sent a turn this seat has not commanded"},
+        {"a second start", {NetMessage::start(1, 3, 0, 0, 3, 2)}, "the host sent a second start"},
+        {"a message only a peer sends", {NetMessage::hello()}, "the host sent a message that only a joining peer sends"},
         {"its own seat leaving", {NetMessage::seatLeft(2, 1)}, "the host sent a seat leaving out of turn"},
         {"no person's seat leaving", {NetMessage::seatLeft(4, 1)}, "the host sent a seat leaving out of turn"},
         {"a seat leaving with another turn than the next",
@@ -457,51 +499,30 @@ TEST_F(LockstepTest, AHostAtFaultIsLeft)
         {"a seat leaving twice",
          {NetMessage::seatLeft(3, 1), NetMessage::turn(1, still), NetMessage::seatLeft(3, 2)},
          "the host sent a seat leaving out of turn"},
+        {"garbage", {}, "the host sent no valid message (message of 0 bytes)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ENetAddress address{};
-        address.host = ENET_HOST_ANY;
-        address.port = 0;
-        ENetHost* fake = enet_host_create(&address, 2, 1, 0, 0);
-        ASSERT_NE(fake, nullptr);
-        LockstepPeer peer(local(fake->address.port), peerLog);
-        auto sendTo = [&](ENetPeer* to, const NetMessage& m) {
-            const std::vector<std::uint8_t> bytes = encodeNetMessage(m);
-            enet_peer_send(to, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
-            enet_host_flush(fake);
-        };
-        bool sawFault = false;
-        const bool ended = pumpUntil({&peer}, [&] {
-            ENetEvent event;
-            while (enet_host_service(fake, &event, 1) > 0) {
-                if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
-                const NetMessage m = decodeNetMessage(event.packet->data, event.packet->dataLength).message;
-                enet_packet_destroy(event.packet);
-                if (m.kind == NetMessageKind::hello) {
-                    sendTo(event.peer, NetMessage::welcome(2, 3));
-                    sendTo(event.peer, NetMessage::start(1, 3, 0, 0, 3, 2));
-                    for (const NetMessage& next : c.after) sendTo(event.peer, next);
-                }
-                sawFault = sawFault || (m.kind == NetMessageKind::bye && m.reason == ByeReason::protocolFault);
-            }
-            return peer.getState() == LockstepState::ended && sawFault;
-        });
-        enet_host_destroy(fake);
-        ASSERT_TRUE(ended);
-        EXPECT_EQ(peer.getEndMessage(), c.ended);
-        EXPECT_EQ(peer.getTurnsPlayed(), 0);
-    }
-}
-
-TEST_F(LockstepTest, APortInUseIsRefusedNamingIt)
-{
-    LockstepHost first(0, setupOf(2, 0), 5, hostLog);
-    const int port = first.getPort();
-    try {
-        LockstepHost second(port, setupOf(2, 0), 5, hostLog);
-        FAIL() << "a second match opened on port " << port;
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), "cannot open port " + std::to_string(port) + " for the match (is it in use?)");
+        peerLog.str("");
+        RawMachine fake(network.listen(), clock);
+        const auto peer = join(fake.port());
+        ASSERT_TRUE(pump.until({peer.get()}, [&] {
+            fake.service();
+            return !fake.received.empty();
+        }));
+        ASSERT_EQ(fake.received.front().kind, NetMessageKind::hello);
+        fake.sendMessage(NetMessage::welcome(2, 3));
+        fake.sendMessage(NetMessage::start(1, 3, 0, 0, 3, 2));
+        for (const NetMessage& next : c.after) fake.sendMessage(next);
+        if (c.after.empty()) fake.sendBytes({});
+        ASSERT_TRUE(pump.until({peer.get()}, [&] {
+            fake.service();
+            return peer->getState() == LockstepState::ended && fake.disconnected;
+        }));
+        EXPECT_TRUE(fake.saidBye(ByeReason::protocolFault));
+        EXPECT_EQ(peer->getEndMessage(), c.ended);
+        EXPECT_EQ(peerLog.str(), "fusefight: left the match at localhost:" + std::to_string(fake.port()) + ": " +
+                                     c.ended + "\n");
+        EXPECT_EQ(peer->getTurnsPlayed(), 0);
     }
 }

@@ -1,0 +1,20 @@
+// EnetTransport.h -- the lockstep's links over ENet: UDP over IPv4, one
+// reliable ordered channel, the network library's own round trips.
+#ifndef FUSEFIGHT_ENET_TRANSPORT_H
+#define FUSEFIGHT_ENET_TRANSPORT_H
+
+#include <cstddef>
+#include <memory>
+
+#include "NetTransport.h"
+
+// Listens on port (0: any free port) on every IPv4 address of this machine,
+// for up to `links` machines at once. A link that acknowledges nothing for
+// silenceLimitMilliseconds is closed. Throws std::runtime_error naming the
+// port when it cannot be opened.
+std::unique_ptr<NetTransport> listenOverEnet(int port, std::size_t links, int silenceLimitMilliseconds);
+
+// Listens nowhere: for the one link a joining machine opens to its host.
+std::unique_ptr<NetTransport> connectOverEnet(int silenceLimitMilliseconds);
+
+#endif
