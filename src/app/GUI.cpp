@@ -7,12 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <iostream>
 
 #include "AssetList.h"
 #include "PowerUp.h"
+#include "WindowError.h"
 
 namespace {
 
@@ -48,15 +47,10 @@ constexpr int ownColumnTop = 96;
 // How dark a fallen combatant's icon is against its colours.
 constexpr double greyShare = 0.8;
 
+constexpr const char* imagesError = "Error encountered while loading images : ";
+
 // The keyboard's events and the pads' buttons, told apart in one set.
 constexpr int keyboardDevice = -1;
-
-// A missing file cannot be played around: say what and why, then stop.
-[[noreturn]] void stopOnError(const char* message)
-{
-    std::cout << message << SDL_GetError() << std::endl;
-    std::exit(1);
-}
 
 // The names a graphics driver gives itself when OpenGL is rasterised by the
 // processor: on such a machine a frame costs several times what SDL's own
@@ -96,15 +90,13 @@ SDL_Renderer* createRenderer(SDL_Window* window)
 // SDL falls back to drawing into memory when no display answers; a game
 // nobody can see must say so rather than play on unseen. A driver asked for
 // by name is what the user wants, display or not.
-void stopWithoutDisplay()
+void failWithoutDisplay()
 {
     const char* const driver = SDL_GetCurrentVideoDriver();
     const char* const asked = SDL_getenv("SDL_VIDEODRIVER");
     if (driver == nullptr || (asked != nullptr && asked[0] != '\0')) return;
     if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return;
-    std::cerr << "fusefight: no display found: the game needs a graphical session to open its window"
-              << std::endl;
-    std::exit(1);
+    throw WindowError("fusefight: no display found: the game needs a graphical session to open its window");
 }
 
 bool isFullScreenKey(const SDL_Keysym& key)
@@ -147,10 +139,21 @@ void GUI::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTe
 
 GUI::GUI()
 {
+    // A window that fails half-way is released as a whole one is.
+    try {
+        open();
+    } catch (...) {
+        release();
+        throw;
+    }
+}
+
+void GUI::open()
+{
     // Sound is opened apart: a machine that cannot play it still plays the
     // game, silently.
     SDL_Init(SDL_INIT_EVERYTHING & ~SDL_INIT_AUDIO);
-    stopWithoutDisplay();
+    failWithoutDisplay();
     IMG_Init(IMG_INIT_PNG);
     IMG_Init(IMG_INIT_JPG);
     TTF_Init();
@@ -159,7 +162,7 @@ GUI::GUI()
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     openWindow();
     renderer = createRenderer(window);
-    if (renderer == nullptr) stopOnError("Error encountered while creating the renderer : ");
+    if (renderer == nullptr) throw WindowError::sdlFailed("Error encountered while creating the renderer : ");
     // The game draws at its own size; SDL scales that to the window and
     // letterboxes what the proportions leave over.
     SDL_RenderSetLogicalSize(renderer, windowWidth, windowHeight);
@@ -170,19 +173,23 @@ GUI::GUI()
 
     const std::string fontPath = assetFiles.find(AssetList::fontFile);
     if (!fontPath.empty()) font = TTF_OpenFont(fontPath.c_str(), fontSize);
-    if (font == nullptr) stopOnError("Error encountered while loading the font : ");
+    if (font == nullptr) {
+        throw WindowError::fileFailed("Error encountered while loading the font : ", AssetList::fontFile);
+    }
     titleFont = TTF_OpenFont(fontPath.c_str(), titleFontSize);
     textFont = TTF_OpenFont(fontPath.c_str(), textFontSize);
-    if (titleFont == nullptr || textFont == nullptr) stopOnError("Error encountered while loading the font : ");
+    if (titleFont == nullptr || textFont == nullptr) {
+        throw WindowError::fileFailed("Error encountered while loading the font : ", AssetList::fontFile);
+    }
     colorText = {255, 255, 255, 255};
 
     // Every image is tried before any is checked, so the message names the
     // last one missing.
     constexpr int fixedImageCount = AssetList::fixedImageCount;
-    SDL_Surface* images[fixedImageCount];
-    for (int i = 0; i < fixedImageCount; i++) images[i] = assetFiles.loadImage(AssetList::fixedImages[i]);
-    for (SDL_Surface* image : images) {
-        if (image == nullptr) stopOnError("Error encountered while loading images : ");
+    SurfacePtr images[fixedImageCount];
+    for (int i = 0; i < fixedImageCount; i++) images[i].reset(assetFiles.loadImage(AssetList::fixedImages[i]));
+    for (const SurfacePtr& image : images) {
+        if (!image) throw WindowError::sdlFailed(imagesError);
     }
 
     rect.w = 40;
@@ -196,15 +203,16 @@ GUI::GUI()
         &bombUpTexture,     &rangeUpTexture,       &rangeDownTexture,       &speedDownTexture,
         &speedUpTexture};
     for (int i = 0; i < fixedImageCount; i++) {
-        *fixedTextures[i] = SDL_CreateTextureFromSurface(renderer, images[i]);
-        if (*fixedTextures[i] == nullptr) stopOnError("Error encountered while loading images : ");
+        *fixedTextures[i] = SDL_CreateTextureFromSurface(renderer, images[i].get());
+        if (*fixedTextures[i] == nullptr) throw WindowError::fileFailed(imagesError, AssetList::fixedImages[i]);
     }
 
     for (int i = 0; i < iconCount; i++) {
-        const SurfacePtr icon(assetFiles.loadImage(AssetList::iconPath(i + 1)));
-        if (!icon) stopOnError("Error encountered while loading images : ");
+        const std::string iconPath = AssetList::iconPath(i + 1);
+        const SurfacePtr icon(assetFiles.loadImage(iconPath));
+        if (!icon) throw WindowError::sdlFailed(imagesError);
         playersIcon[i] = SDL_CreateTextureFromSurface(renderer, icon.get());
-        if (playersIcon[i] == nullptr) stopOnError("Error encountered while loading images : ");
+        if (playersIcon[i] == nullptr) throw WindowError::fileFailed(imagesError, iconPath);
         const SurfacePtr grey = greyCopy(icon.get());
         if (grey) greyIcons[i].reset(SDL_CreateTextureFromSurface(renderer, grey.get()));
     }
@@ -213,20 +221,21 @@ GUI::GUI()
     bombPulseTextures[0] = bombTexture;
     for (int i = 1; i < AssetList::bombPulseFrameCount; i++) {
         const SurfacePtr pulse(assetFiles.loadImage(AssetList::bombPulseImages[i]));
-        if (!pulse) stopOnError("Error encountered while loading images : ");
+        if (!pulse) throw WindowError::sdlFailed(imagesError);
         bombPulseTextures[i] = SDL_CreateTextureFromSurface(renderer, pulse.get());
-        if (bombPulseTextures[i] == nullptr) stopOnError("Error encountered while loading images : ");
+        if (bombPulseTextures[i] == nullptr) throw WindowError::fileFailed(imagesError, AssetList::bombPulseImages[i]);
     }
 
-    SDL_SetWindowIcon(window, images[iconImage]);
-    for (SDL_Surface* image : images) SDL_FreeSurface(image);
+    SDL_SetWindowIcon(window, images[iconImage].get());
 
     animationIndex = 0;
     ratioHeight = 40.0;
     ratioWidth = 40.0;
 }
 
-GUI::~GUI()
+GUI::~GUI() { release(); }
+
+void GUI::release()
 {
     // The cached combatant images and the arena belong to the renderer: they
     // go first.
@@ -265,7 +274,7 @@ void GUI::openWindow()
         window = SDL_CreateWindow("Fusefight", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
                                   flags);
     }
-    if (window == nullptr) stopOnError("Error encountered while creating the window : ");
+    if (window == nullptr) throw WindowError::sdlFailed("Error encountered while creating the window : ");
 }
 
 void GUI::showWindow()
@@ -648,9 +657,9 @@ SDL_Texture* GUI::animationTexture(const std::string& path)
     const auto known = playerTextures.find(path);
     if (known != playerTextures.end()) return known->second.get();
     const SurfacePtr playerSurface(assetFiles.loadImage(path));
-    if (!playerSurface) stopOnError("Error while loading player animation : ");
+    if (!playerSurface) throw WindowError::sdlFailed("Error while loading player animation : ");
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer, playerSurface.get()));
-    if (!texture) stopOnError("Error while loading player animation : ");
+    if (!texture) throw WindowError::fileFailed("Error while loading player animation : ", path);
     SDL_Texture* const shown = texture.get();
     playerTextures.emplace(path, std::move(texture));
     return shown;

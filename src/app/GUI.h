@@ -26,15 +26,16 @@
 
 class GUI {
 public:
-    // Opens the window and loads the font and every fixed image; a missing
-    // file ends the program with status 1 before anything is drawn, and so
-    // does a machine with no display to open the window on.
+    // Opens the window and loads the font and every fixed image. Throws a
+    // WindowError, before anything is drawn, for a missing or spoilt file,
+    // for SDL failing, and on a machine with no display to open the window on.
     GUI();
     virtual ~GUI();
     GUI(const GUI&) = delete;
     GUI& operator=(const GUI&) = delete;
 
-    // Draws one complete frame of the given board and shows it.
+    // Draws one complete frame of the given board and shows it. A combatant's
+    // image that cannot be read throws a WindowError.
     void displayGame(Board board);
     // Drains the window's events and returns the command of each of the
     // people playing for the coming turn, in seat order.
@@ -102,6 +103,10 @@ public:
 
 private:
     friend class GUITestAccess;
+
+    void open();
+    // Everything open() made, in the order SDL needs it let go.
+    void release();
 
     struct TextureDeleter {
         void operator()(SDL_Texture* texture) const;

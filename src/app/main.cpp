@@ -30,6 +30,7 @@
 #include "PaceMeter.h"
 #include "PaceReport.h"
 #include "TurnScheduler.h"
+#include "WindowError.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ constexpr int unreachableStatus = 2;
 // A match across machines ended by the network: the host left, this machine
 // was dropped, or the boards differed.
 constexpr int netEndedStatus = 3;
+// The window could not show the game: SDL failed, or a file it draws with.
+constexpr int windowFailedStatus = 1;
 
 const char* const lastMatchName = "last-match.replay";
 
@@ -83,24 +86,58 @@ constexpr long long readoutEvery = 25;
 // Processor time of the whole process so far, in seconds.
 double processorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
-int playMatch(const MatchSetup& setup, const ConfigFolder& folder, bool reportPace, const std::string& program,
-              const std::string& recordPath)
-{
+// The window as a match, a match across machines and a replay all open it:
+// the player's own keys, the sound, the clock of the turns and the pace
+// readout. Opening it throws a WindowError when the window cannot be had.
+class WindowSession {
+public:
+    explicit WindowSession(const ConfigFolder& folder);
+    virtual ~WindowSession();
+    WindowSession(const WindowSession&) = delete;
+    WindowSession& operator=(const WindowSession&) = delete;
+
+    // Counts a frame's work in the pace readout (F3), which shows the last
+    // second's pace.
+    void recordFrame(TurnScheduler::Clock::time_point start, TurnScheduler::Clock::duration work);
+
     GUI gui;
+    // Opened once the window stands, and closed before it.
+    Audio audio;
+    // Every duration of the rules is counted in turns: a turn starts every
+    // turnMilliseconds of real time, so the clock in the panel tells seconds.
+    TurnScheduler::SteadyTime wallClock;
+    TurnScheduler scheduler;
+
+private:
+    PaceMeter readout;
+    long long frames = 0;
+};
+
+WindowSession::WindowSession(const ConfigFolder& folder)
+    : audio(AssetFiles::standardFolders(), std::cerr), scheduler(wallClock)
+{
     KeyBindings bindings;
     folder.readBindings(bindings, std::cerr);
     gui.setBindings(bindings);
-    MatchLoop match(gui, setup);
-    // Opened once the window stands, and closed before it.
-    Audio audio(AssetFiles::standardFolders(), std::cerr);
-    match.playSoundsOn(audio);
-    // Every duration of the rules is counted in turns: a turn starts every
-    // 20 ms of real time, so the clock in the panel tells seconds.
-    TurnScheduler::SteadyTime wallClock;
-    TurnScheduler scheduler(wallClock);
-    // F3 shows the last second's pace; --pace-report tells the whole match's.
-    PaceMeter readout;
-    long long frames = 0;
+}
+
+WindowSession::~WindowSession() = default;
+
+void WindowSession::recordFrame(TurnScheduler::Clock::time_point start, TurnScheduler::Clock::duration work)
+{
+    readout.recordFrame(start, work);
+    // Twice a second: figures that change every frame cannot be read.
+    if (++frames % readoutEvery == 0) gui.setPaceReadout(readout.framesPerSecond(), readout.meanWorkMilliseconds());
+}
+
+int playMatch(const MatchSetup& setup, const ConfigFolder& folder, bool reportPace, const std::string& program,
+              const std::string& recordPath)
+{
+    WindowSession window(folder);
+    MatchLoop match(window.gui, setup);
+    match.playSoundsOn(window.audio);
+    TurnScheduler& scheduler = window.scheduler;
+    // --pace-report tells the whole match's pace.
     PaceReport pace;
     while (!match.isOver()) {
         // The clock of the schedule holds while the match stands still.
@@ -116,12 +153,8 @@ int playMatch(const MatchSetup& setup, const ConfigFolder& folder, bool reportPa
         }
         const TurnScheduler::Clock::duration work = TurnScheduler::Clock::now() - frameStart;
         if (!match.isPaused()) {
-            readout.recordFrame(frameStart, work);
+            window.recordFrame(frameStart, work);
             if (reportPace) pace.recordFrame(frameStart, work);
-        }
-        // Twice a second: figures that change every frame cannot be read.
-        if (++frames % readoutEvery == 0) {
-            gui.setPaceReadout(readout.framesPerSecond(), readout.meanWorkMilliseconds());
         }
         scheduler.waitForNextTurn();
     }
@@ -154,25 +187,14 @@ int playNetMatch(const GameOptions& options, const MatchSetup& setup, const Conf
         std::cerr << program << ": " << e.what() << "\n";
         return unreachableStatus;
     }
-    GUI gui;
-    KeyBindings bindings;
-    folder.readBindings(bindings, std::cerr);
-    gui.setBindings(bindings);
-    NetMatchLoop match(gui, *session, host, where);
-    Audio audio(AssetFiles::standardFolders(), std::cerr);
-    match.playSoundsOn(audio);
-    TurnScheduler::SteadyTime wallClock;
-    TurnScheduler scheduler(wallClock);
-    PaceMeter readout;
-    long long frames = 0;
+    WindowSession window(folder);
+    NetMatchLoop match(window.gui, *session, host, where);
+    match.playSoundsOn(window.audio);
     while (!match.isOver()) {
         const TurnScheduler::Clock::time_point frameStart = TurnScheduler::Clock::now();
         match.playPass();
-        readout.recordFrame(frameStart, TurnScheduler::Clock::now() - frameStart);
-        if (++frames % readoutEvery == 0) {
-            gui.setPaceReadout(readout.framesPerSecond(), readout.meanWorkMilliseconds());
-        }
-        scheduler.waitForNextTurn();
+        window.recordFrame(frameStart, TurnScheduler::Clock::now() - frameStart);
+        window.scheduler.waitForNextTurn();
     }
     const bool ended = !match.getEndMessage().empty();
     if (ended) std::cerr << program << ": " << match.getEndMessage() << std::endl;
@@ -188,7 +210,7 @@ int playNetMatch(const GameOptions& options, const MatchSetup& setup, const Conf
 
 // Plays a replay in the window at its own pace, says how it came out as soon
 // as it has, and leaves its last frame up until the window is closed.
-int watchReplay(const std::string& path)
+int watchReplay(const std::string& path, const ConfigFolder& folder)
 {
     ReplayReading read = ReplayReader::readFile(path);
     if (!read.error.empty()) {
@@ -196,12 +218,9 @@ int watchReplay(const std::string& path)
         return badReplayStatus;
     }
     ReplayPlayer player(std::move(read.replay));
-    GUI gui;
-    TurnScheduler::SteadyTime wallClock;
-    TurnScheduler scheduler(wallClock);
-    ReplayViewer viewer(gui, player, scheduler);
-    Audio audio(AssetFiles::standardFolders(), std::cerr);
-    viewer.playSoundsOn(audio);
+    WindowSession window(folder);
+    ReplayViewer viewer(window.gui, player, window.scheduler);
+    viewer.playSoundsOn(window.audio);
     if (!viewer.play()) {
         std::cout << path << ": stopped at turn " << player.getTurnsPlayed() << " of "
                   << player.getReplay().getTurns() << std::endl;
@@ -216,6 +235,35 @@ int watchReplay(const std::string& path)
     }
     viewer.holdUntilClosed();
     return diverged ? divergedStatus : 0;
+}
+
+// What the command line asks for: a replay watched, a match across machines
+// or a match at this machine.
+int play(const GameOptions& options, const std::string& program)
+{
+    const ConfigFolder folder;
+    if (!options.replayPath.empty()) return watchReplay(options.replayPath, folder);
+    const std::string& recordPath = options.recordPath;
+    if (!recordPath.empty()) {
+        // Found out now rather than once the match has been played.
+        const std::string problem = MatchRecorder::destinationProblem(recordPath);
+        if (!problem.empty()) {
+            std::cerr << program << ": --record: " << problem << "\n" << gameUsage(program);
+            return usageStatus;
+        }
+    }
+    const MatchSetup kept = folder.keptMatch(std::cerr).value_or(MatchSetup());
+    if (options.host || !options.join.host.empty()) {
+        MatchSetup setup = options.over(kept);
+        // The host always plays: a kept match to watch gives its first seat
+        // to the host.
+        if (setup.humans == 0) {
+            setup.humans = 1;
+            if (!setup.problem().empty()) setup.ais--;
+        }
+        return playNetMatch(options, setup, folder, program);
+    }
+    return playMatch(options.over(kept), folder, options.paceReport, program, recordPath);
 }
 
 }  // namespace
@@ -241,27 +289,10 @@ int main(int argc, char* argv[])
     }
     // A reader of the trace that has gone away loses the trace, not the match.
     std::signal(SIGPIPE, SIG_IGN);
-    if (!parsed.options.replayPath.empty()) return watchReplay(parsed.options.replayPath);
-    const std::string& recordPath = parsed.options.recordPath;
-    if (!recordPath.empty()) {
-        // Found out now rather than once the match has been played.
-        const std::string problem = MatchRecorder::destinationProblem(recordPath);
-        if (!problem.empty()) {
-            std::cerr << program << ": --record: " << problem << "\n" << gameUsage(program);
-            return usageStatus;
-        }
+    try {
+        return play(parsed.options, program);
+    } catch (const WindowError& error) {
+        std::cerr << error.what() << std::endl;
+        return windowFailedStatus;
     }
-    const ConfigFolder folder;
-    const MatchSetup kept = folder.keptMatch(std::cerr).value_or(MatchSetup());
-    if (parsed.options.host || !parsed.options.join.host.empty()) {
-        MatchSetup setup = parsed.options.over(kept);
-        // The host always plays: a kept match to watch gives its first seat
-        // to the host.
-        if (setup.humans == 0) {
-            setup.humans = 1;
-            if (!setup.problem().empty()) setup.ais--;
-        }
-        return playNetMatch(parsed.options, setup, folder, program);
-    }
-    return playMatch(parsed.options.over(kept), folder, parsed.options.paceReport, program, recordPath);
 }

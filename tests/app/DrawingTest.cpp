@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 
 #include "BoardTestAccess.h"
 #include "GUITestAccess.h"
 #include "GuiFixture.h"
 #include "TestArt.h"
+#include "WindowError.h"
 
 namespace {
 
@@ -249,9 +251,8 @@ TEST_F(DrawingTest, CombatantImagesAreReadOnceAndKept)
     EXPECT_EQ(draw(gui, board).nameAt(125, 480), "p1bas0");
 }
 
-TEST_F(DrawingTest, MissingWalkImageEndsTheProgramAtTheFirstFrameNeedingIt)
+TEST_F(DrawingTest, MissingWalkImageFailsAtTheFirstFrameNeedingItNamingTheFile)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     GUI gui;
     Board board(1, 3);
     clearArena(board);
@@ -259,16 +260,51 @@ TEST_F(DrawingTest, MissingWalkImageEndsTheProgramAtTheFirstFrameNeedingIt)
     walker.moveCharacter(1, 0);
     removeArt("img/personnages/p1/p1droite2.png");
     // The first step is drawn for 15 frames; the 16th needs the second.
-    for (int frameNumber = 0; frameNumber < 15; frameNumber++) draw(gui, board);
-    // The message goes to standard output; the death test reads the error
-    // stream, so the two are joined in the dying process.
-    EXPECT_EXIT(
-        {
-            dup2(STDERR_FILENO, STDOUT_FILENO);
-            gui.displayGame(board);
-        },
-        ::testing::ExitedWithCode(1),
-        "Error while loading player animation : [^\n]*img/personnages/p1/p1droite2\\.png");
+    for (int frameNumber = 0; frameNumber < 15; frameNumber++) ASSERT_NO_THROW(draw(gui, board)) << frameNumber;
+    try {
+        gui.displayGame(board);
+        FAIL() << "the 16th frame was drawn without its image";
+    } catch (const WindowError& error) {
+        const std::string message = error.what();
+        EXPECT_EQ(message.rfind("Error while loading player animation : ", 0), 0u) << message;
+        EXPECT_NE(message.find("img/personnages/p1/p1droite2.png"), std::string::npos) << message;
+    }
+}
+
+// A window whose set-up fails lets go of all it opened: the next one opens
+// and draws as if the first had never been tried.
+TEST_F(DrawingTest, AMissingOrSpoiltFileFailsTheWindowNamingItAndLeavesNothingOpen)
+{
+    const struct {
+        const char* file;
+        bool spoilt;
+        const char* message;
+    } cases[] = {
+        {"img/murblinde.jpg", false, "Error encountered while loading images : "},
+        {"img/personnages/joueur3.png", false, "Error encountered while loading images : "},
+        {"img/bombe-pulse2.png", true, "Error encountered while loading images : "},
+        {"sans.ttf", false, "Error encountered while loading the font : "},
+        {"sans.ttf", true, "Error encountered while loading the font : "},
+    };
+    const std::string kept = runDir + "/kept";
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.file) + (c.spoilt ? " spoilt" : " missing");
+        const std::string file = runDir + "/" + c.file;
+        ASSERT_EQ(std::rename(file.c_str(), kept.c_str()), 0) << what;
+        if (c.spoilt) std::ofstream(file) << "no picture here, nor any font\n";
+        try {
+            GUI gui;
+            ADD_FAILURE() << what << ": the window opened";
+        } catch (const WindowError& error) {
+            const std::string message = error.what();
+            EXPECT_EQ(message.rfind(c.message, 0), 0u) << what << ": " << message;
+            EXPECT_NE(message.find(c.file), std::string::npos) << what << ": " << message;
+        }
+        ASSERT_EQ(std::rename(kept.c_str(), file.c_str()), 0) << what;
+        GUI gui;
+        Board board(1, 3);
+        EXPECT_EQ(tileImage(draw(gui, board), 0, 0), "murblinde") << "after " << what;
+    }
 }
 
 TEST_F(DrawingTest, ArenaKeptInATextureDrawsTheSamePixelsAndFollowsEveryTileChange)

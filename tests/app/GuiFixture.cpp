@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <set>
 
 #include "GUITestAccess.h"
 #include "TestArt.h"
@@ -15,20 +14,6 @@ namespace {
 
 constexpr int windowWidth = 600;
 constexpr int windowHeight = 725;
-
-// Run directories still on disk. The game ends the process itself on a
-// missing image; the directory of such a run goes at exit all the same.
-std::set<std::string>& liveRunDirs()
-{
-    static std::set<std::string> dirs;
-    return dirs;
-}
-
-void removeLiveRunDirs()
-{
-    std::error_code ignored;
-    for (const std::string& dir : liveRunDirs()) std::filesystem::remove_all(dir, ignored);
-}
 
 }  // namespace
 
@@ -85,15 +70,9 @@ void GuiTest::SetUp()
     // No display needed: the offscreen driver draws into memory, where the
     // frames can be read back. A driver chosen from outside is kept.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    // The list is made before the clean-up is registered, so that at exit
-    // it is still there when the clean-up runs.
-    liveRunDirs();
-    static const bool cleanupRegistered = std::atexit(removeLiveRunDirs) == 0;
-    ASSERT_TRUE(cleanupRegistered);
     std::string pattern = (std::filesystem::temp_directory_path() / "fusefight-gui-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     runDir = pattern;
-    liveRunDirs().insert(runDir);
     ASSERT_TRUE(TestArt::writeAll(runDir));
     previousDir = std::filesystem::current_path().string();
     std::filesystem::current_path(runDir);
@@ -104,7 +83,6 @@ void GuiTest::TearDown()
     if (!previousDir.empty()) std::filesystem::current_path(previousDir);
     std::error_code ignored;
     std::filesystem::remove_all(runDir, ignored);
-    liveRunDirs().erase(runDir);
 }
 
 Frame GuiTest::draw(GUI& gui, const Board& board)

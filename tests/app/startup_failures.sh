@@ -19,7 +19,10 @@ scribble() { echo "no picture here" >"$1"; }
 
 # [damage=HOW] expect_failure WHAT MESSAGE NAMED FILE...: with FILE... spoilt
 # (removed unless told otherwise) in a full run directory the program must
-# write one line starting with MESSAGE and naming NAMED, and end with status 1.
+# end with status 1, nothing on standard output, and as its last word on
+# standard error one line starting with MESSAGE and naming NAMED. A file needed
+# only once play begins fails after the sound has had its say: what the sound
+# said may come before, but no other line may tell of the failure.
 expect_failure() {
     local what=$1 message=$2 named=$3
     shift 3
@@ -28,18 +31,22 @@ expect_failure() {
     "$tool" art "$run" || { echo "FAIL $what: cannot write the test art"; failed=1; return; }
     local file
     for file in "$@"; do "${damage:-remove}" "$run/$file" || { failed=1; return; }; done
-    local out status
+    local out last status
     # A guard against a program that never stops, not a time limit.
     out=$(cd "$run" && timeout 120 "$game" 2>"$work/stderr.txt")
     status=$?
-    local lines
-    lines=$(printf '%s\n' "$out" | grep -c '')
+    last=$(tail -n 1 "$work/stderr.txt")
+    local told
+    told=$(grep -cF -e "$message" -e "$named" "$work/stderr.txt")
     if [ "$status" -ne 1 ]; then
         echo "FAIL $what: status $status, expected 1"; failed=1
-    elif [ "$lines" -ne 1 ] || [ "${out#"$message"}" = "$out" ] || [[ "$out" != *"$named"* ]]; then
-        echo "FAIL $what: wrote '$out', expected one line '$message...$named...'"; failed=1
+    elif [ -n "$out" ]; then
+        echo "FAIL $what: wrote '$out' on standard output, expected nothing there"; failed=1
+    elif [ "$told" -ne 1 ] || [ "${last#"$message"}" = "$last" ] || [[ "$last" != *"$named"* ]]; then
+        echo "FAIL $what: wrote '$(cat "$work/stderr.txt")' on standard error, expected its last line" \
+            "'$message...$named...' and no other line about it"; failed=1
     else
-        echo "ok   $what: $out"
+        echo "ok   $what: $last"
     fi
 }
 
@@ -58,6 +65,7 @@ damage=scribble expect_failure "a wall that is no picture" "$images" "img/murcas
 damage=scribble expect_failure "a combatant image that is no picture" "Error while loading player animation : " \
     "img/personnages/p2/p2bas0.png" img/personnages/p2/p2bas0.png
 expect_failure "a missing font" "Error encountered while loading the font : " "sans.ttf" sans.ttf
+damage=scribble expect_failure "a font that is no font" "Error encountered while loading the font : " "sans.ttf" sans.ttf
 
 # expect_refusal WHAT FIRST_LINE ARGS...: the program must refuse ARGS with
 # status 2 before opening a window: FIRST_LINE, then the usage, on standard
