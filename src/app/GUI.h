@@ -1,28 +1,25 @@
-// GUI.h -- the game window: draws the arena and the score panel each turn and
-// hands the people's commands, read from their keys, to their combatants.
+// GUI.h -- the game window as the loops use it: each turn a frame of the
+// board drawn and shown, and the people's commands read from their keys.
+// The window, its pictures, the arena, the panel and the input each have a
+// class of their own; this one puts them together.
 #ifndef FUSEFIGHT_GUI_H
 #define FUSEFIGHT_GUI_H
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
-#include <map>
-#include <memory>
 #include <optional>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "ArenaFeedback.h"
+#include "ArenaView.h"
+#include "ArtTextures.h"
 #include "AssetFiles.h"
-#include "AssetList.h"
 #include "Board.h"
 #include "Command.h"
-#include "Controls.h"
+#include "GameWindow.h"
+#include "KeyBindings.h"
 #include "MatchSetup.h"
-#include "PauseScreen.h"
-#include "PowerUp.h"
+#include "ScorePanel.h"
+#include "WindowInput.h"
 
 class GUI {
 public:
@@ -36,7 +33,7 @@ public:
 
     // Draws one complete frame of the given board and shows it. A combatant's
     // image that cannot be read throws a WindowError.
-    void displayGame(Board board);
+    void displayGame(const Board& board);
     // Drains the window's events and returns the command of each of the
     // people playing for the coming turn, in seat order.
     std::vector<Command> playersInput(int people);
@@ -104,158 +101,23 @@ public:
 private:
     friend class GUITestAccess;
 
-    void open();
-    // Everything open() made, in the order SDL needs it let go.
-    void release();
-
-    struct TextureDeleter {
-        void operator()(SDL_Texture* texture) const;
-    };
-    using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
-
-    // The arena's walls and floor: copied from arenaTexture, which is drawn
-    // again only when a tile has changed since it was made.
-    void displayTiles(const Board& board);
-    // Every tile's picture, column by column, each square placed top pixels
-    // higher than in the window.
-    void drawTiles(const Board& board, int top);
-    bool arenaTextureShows(const Board& board) const;
-    void displayItems(std::vector<Item> items);
-    void displayPlayers(std::vector<Character*> players);
-    void displayBombs(std::vector<Bomb> bombs);
-    void displayExplosions(std::vector<Explosion> explosions);
-    void displayScores(int timer);
-    // What the events add to the picture: fallen marks, the wall about to
-    // fall, the announcement of sudden death.
-    void displayFeedback(const Board& board);
-    // The hint, or the sign, of fast-forwarding while it is offered.
-    void displayFastForward();
-    // The panel's mark under each person's own column.
-    void displayOwnColumn(unsigned int column, double x);
-    // Text in `textFont` or `titleFont`, centred on (x, y), on a dark plate.
-    void drawPlatedText(TTF_Font* textIn, const std::string& text, SDL_Color colour, int x, int y);
-    void displayPaceReadout();
     // Everything of a frame but showing it: letterbox, arena, panel.
-    void drawBoard(const Board& board);
+    void drawBoard(const Board& board) const;
+    void drawPaceReadout() const;
 
-    // What every event does, whether the match plays or stands still.
-    void readEvent(const SDL_Event& event);
-    void readKeyDown(const SDL_KeyboardEvent& key);
-    void readKeyUp(const SDL_KeyboardEvent& key);
-    void readPadEvent(const SDL_Event& event);
-    void act(PauseScreen::Request request);
-    void pause();
-    void resume();
-    void toggleFullScreen();
-    // Opens the window, hidden, as large as the design where the screen
-    // allows, smaller and scaled where it does not.
-    void openWindow();
-    // Shows it, made smaller if its title bar would push it off the screen.
-    void showWindow();
-    // The size of the picture that fits the screen's usable area beside the
-    // given borders; left as it is when the screen is unknown.
-    void fitToScreen(int borderWidth, int borderHeight, int& width, int& height) const;
-
-    // The combatant image at path, read from disk the first time it is
-    // needed and kept for the rest of the match.
-    SDL_Texture* animationTexture(const std::string& path);
-    // The picture of a power-up kind.
-    SDL_Texture* powerUpTexture(const PowerUp& kind) const;
-    // Places rect on the 40 x 40 square of the tile (x, y).
-    void placeOnTile(int x, int y);
-    // One line of the panel and the texture it was last made into.
-    struct PanelText {
-        std::string text;
-        TexturePtr texture;
-    };
-    // Text in the panel font and colour as a texture, made again only when
-    // the text differs from what `shown` last showed: the clock changes once
-    // a second and the scores once a game. Its size in pixels goes to texW
-    // and texH. Null when nothing could be rendered.
-    SDL_Texture* panelText(PanelText& shown, const std::string& text, int& texW, int& texH);
-    // The same in another font and colour.
-    SDL_Texture* panelText(PanelText& shown, const std::string& text, TTF_Font* textIn, SDL_Color colour, int& texW,
-                           int& texH);
-
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    TTF_Font* font = nullptr;
-    TTF_Font* titleFont = nullptr;
-    TTF_Font* textFont = nullptr;
-    SDL_Color colorText = {255, 255, 255, 255};
-    SDL_Rect rect = {0, 0, 0, 0};
-    SDL_Rect rectPlayers = {0, 0, 0, 0};
-    SDL_Texture* emptyCaseTexture = nullptr;
-    SDL_Texture* wallBreakableTexture = nullptr;
-    SDL_Texture* wallUnbreakableTexture = nullptr;
-    SDL_Texture* bombTexture = nullptr;
-    SDL_Texture* straightExplosionTexture = nullptr;
-    SDL_Texture* sideExplosionTexture = nullptr;
-    SDL_Texture* centerExplosionTexture = nullptr;
-    SDL_Texture* bombUpTexture = nullptr;
-    SDL_Texture* bombDownTexture = nullptr;
-    SDL_Texture* rangeUpTexture = nullptr;
-    SDL_Texture* rangeDownTexture = nullptr;
-    SDL_Texture* speedUpTexture = nullptr;
-    SDL_Texture* speedDownTexture = nullptr;
-    SDL_Texture* playersIcon[4] = {nullptr, nullptr, nullptr, nullptr};
-    // The bomb's pulse: the bomb as laid, then hotter and hotter.
-    SDL_Texture* bombPulseTextures[AssetList::bombPulseFrameCount] = {};
-    int animationIndex = 0;
-    double ratioHeight = 40.0;
-    double ratioWidth = 40.0;
-    std::vector<int> scores;
-
-    // Combatant images by path, so that walking reads no file once each
-    // image has been shown; released before the renderer that made them.
-    std::map<std::string, TexturePtr> playerTextures;
-    bool closeRequested = false;
-    bool soundMuted = false;
-    bool fastForwardHeld = false;
-    bool fastForwardOffered = false;
-    // The result of the game just finished, while it shows; and whether a
-    // key or button has asked to skip it.
-    std::string resultShown;
-    bool resultSkipped = false;
-    Controls controls;
-
-    // The walls and floor as last drawn, and the grid they show; the texture
-    // is null where the renderer cannot draw into one, and the tiles are then
-    // drawn straight to the window every frame.
-    TexturePtr arenaTexture;
-    int arenaTextureGrid[widthB][heightB] = {};
-    bool arenaTextureDrawn = false;
-    bool arenaTextureWanted = true;
-    bool paused = false;
-    PauseScreen pauseScreen;
-    MatchSetup playing;
-    std::optional<MatchSetup> newMatch;
-    // Keys (by place) and pad buttons (by pad) pressed while paused or for
-    // the full screen: letting go of them afterwards lays no bomb.
-    std::set<std::pair<int, int>> pressedAside;
-
-    // The pace readout: on or off, the text it shows and that text drawn.
-    bool paceShown = false;
-    std::string paceText;
-    std::string netText;
-    TexturePtr paceTexture;
-    // The panel's clock and scores as last made.
-    PanelText clockText;
-    PanelText scoreTexts[4];
-    // The red clock of the last seconds, and the people's column marks.
-    PanelText warningClockText;
-    PanelText ownColumnTexts[4];
-    // The icons in grey, for combatants out of the game.
-    TexturePtr greyIcons[4];
-    // Drawn texts of the arena: the announcement of sudden death and the like.
-    std::map<std::string, TexturePtr> arenaTexts;
-    ArenaFeedback feedback;
-    // How many people the match began with, and the columns the panel marks
-    // as a person's own: a seat handed to the computer loses its mark.
-    int people = 0;
-    bool personColumns[4] = {};
     // The run directory first, then the installed data folder.
-    AssetFiles assetFiles = AssetFiles::standardFolders();
+    const AssetFiles assetFiles = AssetFiles::standardFolders();
+    // Made in this order, and let go the other way round: the window outlives
+    // every texture made by its renderer.
+    GameWindow window;
+    ArtTextures art;
+    ArenaView arena;
+    ScorePanel panel;
+    WindowInput input;
+    ArenaFeedback feedback;
+    // The result of the game just finished, while it shows.
+    std::string resultShown;
+    bool fastForwardOffered = false;
 };
 
 #endif

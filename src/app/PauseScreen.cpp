@@ -2,32 +2,26 @@
 #include "PauseScreen.h"
 
 #include <algorithm>
-#include <memory>
+
+#include "SdlHandles.h"
+#include "WindowLayout.h"
 
 namespace {
 
-constexpr int screenWidth = 600;
 // How dark the arena goes behind the pause screen (of 255).
 constexpr Uint8 dimming = 170;
 const SDL_Color plainColour = {255, 255, 255, 255};
 const SDL_Color chosenColour = {255, 215, 64, 255};
 const SDL_Color hintColour = {190, 190, 190, 255};
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-struct TextureDeleter {
-    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-};
-
 // One line of text centred across the screen, its top at y.
 void drawCentred(SDL_Renderer* renderer, TTF_Font* font, const std::string& text, int y, SDL_Color colour)
 {
-    const std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(TTF_RenderUTF8_Solid(font, text.c_str(), colour));
+    const SurfacePtr surface(TTF_RenderUTF8_Solid(font, text.c_str(), colour));
     if (!surface) return;
-    const std::unique_ptr<SDL_Texture, TextureDeleter> texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
+    const TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
     if (!texture) return;
-    const SDL_Rect place = {(screenWidth - surface->w) / 2, y, surface->w, surface->h};
+    const SDL_Rect place = {(WindowLayout::width - surface->w) / 2, y, surface->w, surface->h};
     SDL_RenderCopy(renderer, texture.get(), nullptr, &place);
 }
 

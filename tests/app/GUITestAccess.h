@@ -7,10 +7,10 @@
 
 class GUITestAccess {
 public:
-    static SDL_Renderer* renderer(GUI& gui) { return gui.renderer; }
+    static SDL_Renderer* renderer(GUI& gui) { return gui.window.renderer(); }
     // Draws the tiles straight to the window every frame, as when the
     // renderer cannot keep the arena in a texture.
-    static void drawTilesEveryFrame(GUI& gui) { gui.arenaTextureWanted = false; }
+    static void drawTilesEveryFrame(GUI& gui) { gui.arena.tileTextureWanted = false; }
 };
 
 #endif

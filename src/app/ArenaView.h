@@ -1,0 +1,75 @@
+// ArenaView.h -- the arena as a frame shows it: tiles, power-ups, combatants,
+// bombs and flames, what the turns' events add (where combatants fell, the
+// wall about to fall, sudden death), a game's result and the fast-forward's
+// line. Drawing reads the board and changes nothing of the game.
+#ifndef FUSEFIGHT_ARENA_VIEW_H
+#define FUSEFIGHT_ARENA_VIEW_H
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+
+#include "ArenaFeedback.h"
+#include "ArtTextures.h"
+#include "Board.h"
+#include "GameWindow.h"
+#include "SdlHandles.h"
+
+class ArenaView {
+public:
+    // What the line at the bottom of the arena says of fast-forwarding.
+    enum class FastForwardLine { none, offered, playing };
+
+    ArenaView(const GameWindow& window, const ArtTextures& art);
+    virtual ~ArenaView();
+    ArenaView(const ArenaView&) = delete;
+    ArenaView& operator=(const ArenaView&) = delete;
+
+    // Draws the arena of board with what feedback makes of its turns, and
+    // result over it once a game is over (empty while it goes on). A
+    // combatant's image that cannot be read throws a WindowError.
+    void draw(const Board& board, const ArenaFeedback& feedback, const std::string& result,
+              FastForwardLine line) const;
+    // The walk cycle's next frame, once a frame has been shown.
+    void advanceWalk();
+
+private:
+    friend class GUITestAccess;
+
+    // The arena's walls and floor: copied from a texture drawn again only
+    // when a tile has changed since it was made.
+    void drawTiles(const Board& board) const;
+    // Every tile's picture, column by column, each square placed top pixels
+    // higher than in the window.
+    void drawTilesAt(const Board& board, int top) const;
+    bool tileTextureShows(const Board& board) const;
+    void drawItems(const Board& board) const;
+    void drawCombatants(const Board& board) const;
+    void drawBombs(const Board& board) const;
+    void drawFlames(const Board& board) const;
+    // Fallen marks, the wall about to fall, the announcement of sudden death.
+    void drawFeedback(const Board& board, const ArenaFeedback& feedback, bool resultShown) const;
+    void drawFastForwardLine(FastForwardLine line) const;
+    // Text in the title or the text font, centred on (x, y), on a dark plate.
+    void drawPlatedText(TTF_Font* font, const std::string& text, SDL_Color colour, int x, int y) const;
+
+    const GameWindow& window;
+    SDL_Renderer* renderer;
+    const ArtTextures& art;
+    // The frame of the walk cycle every walking combatant shows.
+    int walkFrame = 0;
+
+    // The walls and floor as last drawn, and the grid they show; the texture
+    // is null where the renderer cannot draw into one, and the tiles are then
+    // drawn straight to the window every frame.
+    mutable TexturePtr tileTexture;
+    mutable int tileTextureGrid[widthB][heightB] = {};
+    mutable bool tileTextureDrawn = false;
+    bool tileTextureWanted = true;
+    // Plated words as drawn, by text, colour and font.
+    mutable std::map<std::string, TexturePtr> platedTexts;
+};
+
+#endif

@@ -1,0 +1,77 @@
+// ScorePanel.h -- the band above the arena: the clock, each combatant's icon
+// (grey once out of the game) over its score, the mark under each person's
+// own column, and the pace readout in its corner while the player has it on.
+#ifndef FUSEFIGHT_SCORE_PANEL_H
+#define FUSEFIGHT_SCORE_PANEL_H
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <string>
+#include <vector>
+
+#include "Arena.h"
+#include "ArenaFeedback.h"
+#include "ArtTextures.h"
+#include "Board.h"
+#include "GameWindow.h"
+#include "SdlHandles.h"
+
+class ScorePanel {
+public:
+    ScorePanel(const GameWindow& window, const ArtTextures& art);
+    virtual ~ScorePanel();
+    ScorePanel(const ScorePanel&) = delete;
+    ScorePanel& operator=(const ScorePanel&) = delete;
+
+    // Sets the score of column playerId, or appends it as a new column.
+    void readScores(unsigned int playerId, int score);
+    // Forgets every column, for a new match with other combatants.
+    void clearScores();
+    // The clock of board and the columns, the icons of the combatants
+    // feedback knows to be out in grey.
+    void draw(const Board& board, const ArenaFeedback& feedback) const;
+
+    // The pace readout's figures. The text is made again only when the
+    // figures it shows change.
+    void setPaceReadout(double turnsPerSecond, double frameMilliseconds);
+    // The network's figures, shown after the pace readout's.
+    void setNetReadout(int inputDelayTurns, int roundTripMilliseconds);
+    // The readout on its dark plate in the panel's corner.
+    void drawPaceReadout() const;
+
+private:
+    // One line of the panel and the texture it was last made into.
+    struct PanelText {
+        std::string text;
+        TexturePtr texture;
+    };
+
+    void drawClock(int timer) const;
+    // The mark under a person's own column: "You", or P and the number.
+    void drawOwnColumn(unsigned int column, double x, int people) const;
+    // Text in font and colour as a texture, made again only when the text
+    // differs from what `shown` last showed: the clock changes once a second
+    // and the scores once a game. Its size in pixels goes to w and h. Null
+    // when nothing could be rendered.
+    SDL_Texture* panelText(PanelText& shown, const std::string& text, TTF_Font* font, SDL_Color colour, int& w,
+                           int& h) const;
+
+    const GameWindow& window;
+    SDL_Renderer* renderer;
+    const ArtTextures& art;
+    std::vector<int> scores;
+
+    // The panel's texts as last made: the clock, white and in its last
+    // seconds red, the scores, and the people's column marks.
+    mutable PanelText clockText;
+    mutable PanelText warningClockText;
+    mutable PanelText scoreTexts[seatCount];
+    mutable PanelText ownColumnTexts[seatCount];
+    // The pace readout: the text it shows and that text drawn.
+    std::string paceText;
+    std::string netText;
+    mutable TexturePtr paceTexture;
+};
+
+#endif

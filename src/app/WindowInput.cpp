@@ -1,0 +1,220 @@
+// WindowInput.cpp -- the window's events, key by key and button by button.
+#include "WindowInput.h"
+
+namespace {
+
+// The keyboard's events and the pads' buttons, told apart in one set.
+constexpr int keyboardDevice = -1;
+
+constexpr SDL_Keycode muteKey = SDLK_m;
+constexpr SDL_Keycode fastForwardKey = SDLK_TAB;
+constexpr SDL_Keycode paceReadoutKey = SDLK_F3;
+
+bool isFullScreenKey(const SDL_Keysym& key)
+{
+    const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+    return key.sym == SDLK_F11 || (enter && (key.mod & KMOD_ALT) != 0);
+}
+
+bool isPauseKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_p; }
+
+}  // namespace
+
+WindowInput::WindowInput(GameWindow& shownIn) : window(shownIn) {}
+
+WindowInput::~WindowInput() = default;
+
+std::vector<Command> WindowInput::playersInput(int people)
+{
+    keys.setPeople(people);
+    // A pause asked for now starts after this turn, which runs with the
+    // commands read: the match goes on from there as if it never stopped.
+    drainEvents();
+    // Read every turn, events or not: a held key keeps steering, also into
+    // the next game.
+    return keys.takeCommands(people);
+}
+
+void WindowInput::pauseInput() { drainEvents(); }
+
+bool WindowInput::resultInput()
+{
+    drainEvents();
+    return resultSkipped;
+}
+
+Command WindowInput::seatInput()
+{
+    keys.setPeople(1);
+    drainEvents();
+    const std::vector<Command> commands = keys.takeCommands(1);
+    return commands.empty() ? Command() : commands.front();
+}
+
+bool WindowInput::lobbyInput()
+{
+    bool start = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) closeRequested = true;
+        if (event.type != SDL_KEYDOWN || event.key.repeat != 0) continue;
+        const SDL_Keycode key = event.key.keysym.sym;
+        if (key == SDLK_RETURN || key == SDLK_KP_ENTER) start = true;
+        if (key == SDLK_ESCAPE) closeRequested = true;
+    }
+    return start;
+}
+
+void WindowInput::setResultShown(bool shown)
+{
+    resultShown = shown;
+    resultSkipped = false;
+}
+
+void WindowInput::setBindings(const KeyBindings& bindings) { keys.setBindings(bindings); }
+
+void WindowInput::setMatch(const MatchSetup& setup)
+{
+    playing = setup;
+    keys.setPeople(setup.humans);
+}
+
+std::optional<MatchSetup> WindowInput::takeNewMatchRequest()
+{
+    std::optional<MatchSetup> request = newMatch;
+    newMatch.reset();
+    return request;
+}
+
+bool WindowInput::isPaused() const { return paused; }
+
+bool WindowInput::isCloseRequested() const { return closeRequested; }
+
+bool WindowInput::isMuted() const { return soundMuted; }
+
+bool WindowInput::isFastForwardHeld() const { return fastForwardHeld; }
+
+bool WindowInput::isPaceReadoutShown() const { return paceShown; }
+
+const Controls& WindowInput::controls() const { return keys; }
+
+const PauseScreen& WindowInput::pauseScreen() const { return pausedScreen; }
+
+void WindowInput::drainEvents()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) readEvent(event);
+}
+
+void WindowInput::readEvent(const SDL_Event& event)
+{
+    switch (event.type) {
+        case SDL_QUIT: closeRequested = true; break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                // Its release would go to another window.
+                fastForwardHeld = false;
+                pause();
+            }
+            break;
+        case SDL_KEYDOWN: readKeyDown(event.key); break;
+        case SDL_KEYUP: readKeyUp(event.key); break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERAXISMOTION:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: readPadEvent(event); break;
+        default: break;
+    }
+}
+
+void WindowInput::readKeyDown(const SDL_KeyboardEvent& key)
+{
+    const std::pair<int, int> place(keyboardDevice, key.keysym.scancode);
+    if (isFullScreenKey(key.keysym)) {
+        if (key.repeat == 0) window.toggleFullScreen();
+        pressedAside.insert(place);
+        return;
+    }
+    if (key.keysym.sym == paceReadoutKey) {
+        if (key.repeat == 0) paceShown = !paceShown;
+        pressedAside.insert(place);
+        return;
+    }
+    // Mute works in play and on the pause screen alike; a person whose own
+    // keys include M still has it.
+    if (key.keysym.sym == muteKey && key.repeat == 0) soundMuted = !soundMuted;
+    if (key.keysym.sym == fastForwardKey) fastForwardHeld = true;
+    if (resultShown && !paused) {
+        // Any key goes on to the next game; it lays nothing when let go, but
+        // a direction held on steers from the next game's first turn.
+        pressedAside.insert(place);
+        keys.handleKey(key, false);
+        if (key.repeat == 0 && key.keysym.sym != muteKey && key.keysym.sym != fastForwardKey) resultSkipped = true;
+        return;
+    }
+    if (paused) {
+        pressedAside.insert(place);
+        // Held keys are still followed, so that play resumes with the keys
+        // actually held.
+        keys.handleKey(key, false);
+        if (key.repeat == 0) act(pausedScreen.handleKey(key.keysym));
+        return;
+    }
+    if (isPauseKey(key.keysym.sym) && key.repeat == 0) pause();
+    keys.handleKey(key, true);
+}
+
+void WindowInput::readKeyUp(const SDL_KeyboardEvent& key)
+{
+    if (key.keysym.sym == fastForwardKey) fastForwardHeld = false;
+    const bool pressedForSomethingElse = pressedAside.erase({keyboardDevice, key.keysym.scancode}) > 0;
+    keys.handleKey(key, !paused && !pressedForSomethingElse);
+}
+
+void WindowInput::readPadEvent(const SDL_Event& event)
+{
+    const bool isButton = event.type == SDL_CONTROLLERBUTTONDOWN || event.type == SDL_CONTROLLERBUTTONUP;
+    const bool showingResult = resultShown && !paused;
+    bool laysBombs = !paused && !showingResult;
+    if (isButton) {
+        const std::pair<int, int> button(event.cbutton.which, event.cbutton.button);
+        if (event.type == SDL_CONTROLLERBUTTONDOWN && (paused || showingResult)) pressedAside.insert(button);
+        // Any button goes on to the next game.
+        if (event.type == SDL_CONTROLLERBUTTONDOWN && showingResult) resultSkipped = true;
+        if (event.type == SDL_CONTROLLERBUTTONUP && pressedAside.erase(button) > 0) laysBombs = false;
+    }
+    const bool start = keys.handlePad(event, laysBombs);
+    if (showingResult) return;
+    if (paused && event.type == SDL_CONTROLLERBUTTONDOWN) {
+        act(pausedScreen.handlePadButton(event.cbutton.button));
+    } else if (start) {
+        pause();
+    }
+}
+
+void WindowInput::act(PauseScreen::Request request)
+{
+    switch (request) {
+        case PauseScreen::Request::none: break;
+        case PauseScreen::Request::resume: resume(); break;
+        case PauseScreen::Request::quit: closeRequested = true; break;
+        case PauseScreen::Request::newMatch:
+            newMatch = pausedScreen.chosen();
+            resume();
+            break;
+    }
+}
+
+void WindowInput::pause()
+{
+    if (paused) return;
+    paused = true;
+    pausedScreen.open(playing);
+}
+
+void WindowInput::resume()
+{
+    paused = false;
+    keys.dropBombRequests();
+}

@@ -1,0 +1,92 @@
+// WindowInput.h -- the window's events read: the people's keys and pads made
+// into their commands, the pause and its screen, the full screen, the pace
+// readout, mute and fast-forward, a game's result skipped, and the window
+// asked to close. Input only records what the player wants.
+#ifndef FUSEFIGHT_WINDOW_INPUT_H
+#define FUSEFIGHT_WINDOW_INPUT_H
+
+#include <SDL.h>
+
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "Command.h"
+#include "Controls.h"
+#include "GameWindow.h"
+#include "KeyBindings.h"
+#include "MatchSetup.h"
+#include "PauseScreen.h"
+
+class WindowInput {
+public:
+    // Full screen is asked of window.
+    explicit WindowInput(GameWindow& window);
+    virtual ~WindowInput();
+    WindowInput(const WindowInput&) = delete;
+    WindowInput& operator=(const WindowInput&) = delete;
+
+    // Drains the events and returns the command of each of the people
+    // playing for the coming turn, in seat order.
+    std::vector<Command> playersInput(int people);
+    // Drains the events while paused: playing on, quitting, and the pause
+    // screen's menu. Nothing reaches the combatants.
+    void pauseInput();
+    // Drains the events while a result shows; true once a key or a pad's
+    // button has asked to go on at once.
+    bool resultInput();
+    // A match across machines: the command of the one person at this machine.
+    Command seatInput();
+    // While a hosted match waits for people: true when Enter asks to start.
+    bool lobbyInput();
+
+    // From now on a game's result shows, or no longer does: while it shows,
+    // any key or button goes on to the next game.
+    void setResultShown(bool shown);
+    void setBindings(const KeyBindings& bindings);
+    // The match the pause screen's menu shows first.
+    void setMatch(const MatchSetup& setup);
+    // A new match asked for on the pause screen, handed out once.
+    std::optional<MatchSetup> takeNewMatchRequest();
+
+    bool isPaused() const;
+    bool isCloseRequested() const;
+    bool isMuted() const;
+    bool isFastForwardHeld() const;
+    bool isPaceReadoutShown() const;
+    const Controls& controls() const;
+    const PauseScreen& pauseScreen() const;
+
+private:
+    void drainEvents();
+    // What every event does, whether the match plays or stands still.
+    void readEvent(const SDL_Event& event);
+    void readKeyDown(const SDL_KeyboardEvent& key);
+    void readKeyUp(const SDL_KeyboardEvent& key);
+    void readPadEvent(const SDL_Event& event);
+    void act(PauseScreen::Request request);
+    void pause();
+    void resume();
+
+    GameWindow& window;
+    Controls keys;
+    PauseScreen pausedScreen;
+    MatchSetup playing;
+    std::optional<MatchSetup> newMatch;
+    bool paused = false;
+    bool closeRequested = false;
+    bool soundMuted = false;
+    bool fastForwardHeld = false;
+    bool paceShown = false;
+    // While a finished game's result shows; and whether a key or button has
+    // asked to skip it.
+    bool resultShown = false;
+    bool resultSkipped = false;
+    // Keys (by place) and pad buttons (by pad) pressed while paused, over a
+    // result or for the full screen: letting go of them afterwards lays no
+    // bomb.
+    std::set<std::pair<int, int>> pressedAside;
+};
+
+#endif
