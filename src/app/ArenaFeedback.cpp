@@ -10,8 +10,8 @@
 namespace {
 
 // The colours the art gives the combatants, by playerId.
-const char* const colourNames[] = {"Red", "Blue", "Green", "Yellow"};
-constexpr int namedColours = 4;
+constexpr int namedColours = seatCount;
+const char* const colourNames[namedColours] = {"Red", "Blue", "Green", "Yellow"};
 
 // Turns of one swell of the fuse, before and in its last second.
 constexpr int slowPulseTurns = 20;

@@ -9,18 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "Arena.h"
 #include "Board.h"
 
 class ArenaFeedback {
 public:
-    // A fallen combatant's mark stays this many turns (1.5 s).
-    static constexpr int markTurns = 75;
-    // Sudden death is announced for this many turns (2 s).
-    static constexpr int announcementTurns = 100;
+    // A fallen combatant's mark stays a second and a half.
+    static constexpr int markTurns = turnsPerSecond * 3 / 2;
+    // Sudden death is announced for two seconds.
+    static constexpr int announcementTurns = 2 * turnsPerSecond;
     // The clock turns red once it reads ten seconds or less.
-    static constexpr int warningTurns = 11 * 50;
+    static constexpr int warningTurns = 11 * turnsPerSecond;
     // The last second of a fuse pulses faster.
-    static constexpr int lastSecondTurns = 50;
+    static constexpr int lastSecondTurns = turnsPerSecond;
     // The next sudden-death wall is marked over its last turns.
     static constexpr int fallWarningTurns = 6;
 
@@ -54,7 +55,9 @@ public:
     static std::string resultText(int winnerId, int points);
     // Passes a finished game's result shows over its arena, two seconds,
     // when nothing goes on sooner.
-    static constexpr int resultPasses = 100;
+    static constexpr int resultPasses = 2 * turnsPerSecond;
+    // Turns a frame plays while fast-forwarding, in a match as in a replay.
+    static constexpr int fastForwardTurns = 4;
     // The name of a combatant's colour.
     static std::string colourName(int playerId);
 

@@ -43,7 +43,7 @@ ArenaView::ArenaView(const GameWindow& shownIn, const ArtTextures& pictures)
 ArenaView::~ArenaView() = default;
 
 void ArenaView::draw(const Board& board, const ArenaFeedback& feedback, const std::string& result,
-                     FastForwardLine line) const
+                     const std::string& fastForwardLine) const
 {
     drawTiles(board);
     // Later layers cover earlier ones: a bomb hides the combatant standing on
@@ -54,9 +54,11 @@ void ArenaView::draw(const Board& board, const ArenaFeedback& feedback, const st
     drawFlames(board);
     drawFeedback(board, feedback, !result.empty());
     // A game's result says more than the fast-forward's line.
-    if (result.empty()) drawFastForwardLine(line);
     if (!result.empty()) {
         drawPlatedText(window.titleFont(), result, WindowLayout::textColour, WindowLayout::width / 2, arenaMiddle);
+    } else if (!fastForwardLine.empty()) {
+        drawPlatedText(window.textFont(), fastForwardLine, WindowLayout::textColour, WindowLayout::width / 2,
+                       fastForwardLineY);
     }
 }
 
@@ -210,13 +212,6 @@ void ArenaView::drawFeedback(const Board& board, const ArenaFeedback& feedback, 
         drawPlatedText(window.titleFont(), "Sudden death!", WindowLayout::warningRed, WindowLayout::width / 2,
                        arenaMiddle);
     }
-}
-
-void ArenaView::drawFastForwardLine(FastForwardLine line) const
-{
-    if (line == FastForwardLine::none) return;
-    const char* const text = line == FastForwardLine::playing ? "Fast-forward x4" : "Hold Tab to fast-forward";
-    drawPlatedText(window.textFont(), text, WindowLayout::textColour, WindowLayout::width / 2, fastForwardLineY);
 }
 
 void ArenaView::drawPlatedText(TTF_Font* font, const std::string& text, SDL_Color colour, int x, int y) const

@@ -19,19 +19,17 @@
 
 class ArenaView {
 public:
-    // What the line at the bottom of the arena says of fast-forwarding.
-    enum class FastForwardLine { none, offered, playing };
-
     ArenaView(const GameWindow& window, const ArtTextures& art);
     virtual ~ArenaView();
     ArenaView(const ArenaView&) = delete;
     ArenaView& operator=(const ArenaView&) = delete;
 
     // Draws the arena of board with what feedback makes of its turns, and
-    // result over it once a game is over (empty while it goes on). A
-    // combatant's image that cannot be read throws a WindowError.
+    // result over it once a game is over (empty while it goes on); else the
+    // line about fast-forwarding at its foot, if any. A combatant's image
+    // that cannot be read throws a WindowError.
     void draw(const Board& board, const ArenaFeedback& feedback, const std::string& result,
-              FastForwardLine line) const;
+              const std::string& fastForwardLine) const;
     // The walk cycle's next frame, once a frame has been shown.
     void advanceWalk();
 
@@ -51,7 +49,6 @@ private:
     void drawFlames(const Board& board) const;
     // Fallen marks, the wall about to fall, the announcement of sudden death.
     void drawFeedback(const Board& board, const ArenaFeedback& feedback, bool resultShown) const;
-    void drawFastForwardLine(FastForwardLine line) const;
     // Text in the title or the text font, centred on (x, y), on a dark plate.
     void drawPlatedText(TTF_Font* font, const std::string& text, SDL_Color colour, int x, int y) const;
 

@@ -29,12 +29,16 @@ void GUI::displayPause(const Board& board)
 void GUI::drawBoard(const Board& board) const
 {
     window.clear();
-    ArenaView::FastForwardLine line = ArenaView::FastForwardLine::none;
-    if (fastForwardOffered) {
-        line = input.isFastForwardHeld() ? ArenaView::FastForwardLine::playing : ArenaView::FastForwardLine::offered;
-    }
-    arena.draw(board, feedback, resultShown, line);
+    arena.draw(board, feedback, resultShown, fastForwardLine());
     panel.draw(board, feedback);
+}
+
+std::string GUI::fastForwardLine() const
+{
+    if (!fastForwardOffered) return "";
+    if (input.isFastForwardHeld()) return "Fast-forward x" + std::to_string(ArenaFeedback::fastForwardTurns);
+    const std::vector<KeyBinding>& keys = bindings().gameKeys(GameKey::fastForward);
+    return keys.empty() ? "" : "Hold " + keys.front().name() + " to fast-forward";
 }
 
 void GUI::drawPaceReadout() const
@@ -89,6 +93,8 @@ bool GUI::resultInput() { return input.resultInput(); }
 bool GUI::isFastForwardHeld() const { return input.isFastForwardHeld(); }
 
 void GUI::offerFastForward(bool offered) { fastForwardOffered = offered; }
+
+const KeyBindings& GUI::bindings() const { return input.controls().bindings(); }
 
 void GUI::setTitle(const std::string& title) { window.setTitle(title); }
 

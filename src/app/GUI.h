@@ -77,10 +77,12 @@ public:
     // or a pad's button asks to go on at once; what it presses lays no bomb
     // and steers no one when let go.
     bool resultInput();
-    // True while Tab is held down.
+    // True while the fast-forward key (Tab) is held down.
     bool isFastForwardHeld() const;
-    // Whether Tab may fast-forward the game shown: the frames say so.
+    // Whether the fast-forward key may hurry the game shown: the frames say so.
     void offerFastForward(bool offered);
+    // The keys in use: the people's, and the game's own.
+    const KeyBindings& bindings() const;
     // The window's title, for a window that shows something else than a match
     // being played.
     void setTitle(const std::string& title);
@@ -104,6 +106,8 @@ private:
     // Everything of a frame but showing it: letterbox, arena, panel.
     void drawBoard(const Board& board) const;
     void drawPaceReadout() const;
+    // What the arena's foot says of fast-forwarding: nothing unless offered.
+    std::string fastForwardLine() const;
 
     // The run directory first, then the installed data folder.
     const AssetFiles assetFiles = AssetFiles::standardFolders();

@@ -1,4 +1,4 @@
-// KeyBindings.cpp -- the standard key table.
+// KeyBindings.cpp -- the standard key tables.
 #include "KeyBindings.h"
 
 #include <sstream>
@@ -80,6 +80,12 @@ KeyBindings::KeyBindings()
         {K::bySymbol(SDLK_i), K::bySymbol(SDLK_k), K::bySymbol(SDLK_l), K::bySymbol(SDLK_j),
          K::bySymbol(SDLK_RETURN)},
     }};
+    gameKeyTable = {{
+        {K::bySymbol(SDLK_ESCAPE), K::bySymbol(SDLK_p)},
+        {K::bySymbol(SDLK_q)},
+        {K::bySymbol(SDLK_m)},
+        {K::bySymbol(SDLK_TAB)},
+    }};
 }
 
 const SlotKeys& KeyBindings::slot(int index) const { return slots.at(index); }
@@ -94,6 +100,24 @@ const std::array<KeyBinding, 2>& KeyBindings::laptopBombKeys()
     static const std::array<KeyBinding, 2> keys = {KeyBinding::bySymbol(SDLK_SPACE),
                                                    KeyBinding::bySymbol(SDLK_RCTRL)};
     return keys;
+}
+
+const std::vector<KeyBinding>& KeyBindings::gameKeys(GameKey action) const
+{
+    return gameKeyTable.at(static_cast<int>(action));
+}
+
+bool KeyBindings::asks(GameKey action, const SDL_Keysym& key) const
+{
+    for (const KeyBinding& binding : gameKeys(action)) {
+        if (binding.matches(key)) return true;
+    }
+    return false;
+}
+
+void KeyBindings::bindGameKeys(GameKey action, std::vector<KeyBinding> keys)
+{
+    gameKeyTable.at(static_cast<int>(action)) = std::move(keys);
 }
 
 std::vector<std::string> KeyBindings::applyFile(const std::string& text, const std::string& fileName)

@@ -6,13 +6,6 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
-// Turns a pass while fast-forwarding.
-constexpr int fastForwardTurns = 4;
-
-}  // namespace
-
 MatchLoop::MatchLoop(GUI& window, const MatchSetup& setup, std::optional<unsigned int> seed)
     : gui(window), match(setup, seed)
 {
@@ -49,7 +42,7 @@ void MatchLoop::playPass()
     playTurn();
     // Fast-forwarding plays the turns of the passes it saves, each with the
     // commands of its own: the match is the same turn for turn.
-    for (int extra = 1; extra < fastForwardTurns && isFastForwarding() && !over; extra++) playTurn();
+    for (int extra = 1; extra < ArenaFeedback::fastForwardTurns && isFastForwarding() && !over; extra++) playTurn();
 }
 
 void MatchLoop::playTurn()

@@ -32,6 +32,14 @@ std::string joinedNames(const std::vector<std::string>& names, const char* separ
     return joined;
 }
 
+// The keys that ask action of the game, as the keyboard labels them.
+std::string keyNames(const KeyBindings& bindings, GameKey action, const char* separator)
+{
+    std::vector<std::string> names;
+    for (const KeyBinding& key : bindings.gameKeys(action)) names.push_back(key.name());
+    return joinedNames(names, separator);
+}
+
 // One person's controls, as the keys are labelled on this keyboard.
 std::string controlsLine(const Controls& controls, int slotIndex, int people)
 {
@@ -58,12 +66,11 @@ void PauseScreen::open(const MatchSetup& playing)
     selected = Row::start;
 }
 
-PauseScreen::Request PauseScreen::handleKey(const SDL_Keysym& key)
+PauseScreen::Request PauseScreen::handleKey(const SDL_Keysym& key, const KeyBindings& bindings)
 {
+    if (bindings.asks(GameKey::pause, key)) return Request::resume;
+    if (bindings.asks(GameKey::quit, key)) return Request::quit;
     switch (key.sym) {
-        case SDLK_ESCAPE:
-        case SDLK_p: return Request::resume;
-        case SDLK_q: return Request::quit;
         case SDLK_UP: return moveSelection(-1);
         case SDLK_DOWN: return moveSelection(1);
         case SDLK_LEFT: return changeValue(-1);
@@ -111,14 +118,21 @@ void PauseScreen::draw(SDL_Renderer* renderer, TTF_Font* titleFont, TTF_Font* te
         y += lineHeight;
     }
     y += lineHeight;
-    drawCentred(renderer, textFont, "Escape, P or a pad's Start: play on", y, plainColour);
-    drawCentred(renderer, textFont, "Q or closing the window: quit", y + lineHeight, plainColour);
-    drawCentred(renderer, textFont, "F11 or Alt+Enter: full screen", y + 2 * lineHeight, plainColour);
-    drawCentred(renderer, textFont, "M: sound off or on", y + 3 * lineHeight, plainColour);
-    drawCentred(renderer, textFont, "Tab held, once every person is out: four times as fast", y + 4 * lineHeight,
-                plainColour);
+    // The game's keys as the bindings have them.
+    const KeyBindings& bindings = controls.bindings();
+    const std::string gameKeyLines[] = {
+        keyNames(bindings, GameKey::pause, ", ") + " or a pad's Start: play on",
+        keyNames(bindings, GameKey::quit, " or ") + " or closing the window: quit",
+        "F11 or Alt+Enter: full screen",
+        keyNames(bindings, GameKey::mute, " or ") + ": sound off or on",
+        keyNames(bindings, GameKey::fastForward, " or ") + " held, once every person is out: four times as fast",
+    };
+    for (const std::string& line : gameKeyLines) {
+        drawCentred(renderer, textFont, line, y, plainColour);
+        y += lineHeight;
+    }
 
-    y += 6 * lineHeight;
+    y += lineHeight;
     drawCentred(renderer, titleFont, "New match", y, plainColour);
     y += TTF_FontLineSkip(titleFont);
     for (Row row : rows()) {

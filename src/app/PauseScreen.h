@@ -20,7 +20,9 @@ public:
 
     // The menu starts from the match being played.
     void open(const MatchSetup& playing);
-    Request handleKey(const SDL_Keysym& key);
+    // The game's keys to play on and to quit are bindings'; the menu's are
+    // the arrows and Return.
+    Request handleKey(const SDL_Keysym& key, const KeyBindings& bindings);
     Request handlePadButton(Uint8 button);
     // The set-up of the new match the menu shows.
     const MatchSetup& chosen() const;

@@ -1,10 +1,12 @@
-// ReplayViewer.cpp -- the replay's frames, its three keys and its title.
+// ReplayViewer.cpp -- the replay's frames, the game's keys and its title.
 #include "ReplayViewer.h"
 
 ReplayViewer::ReplayViewer(GUI& window, ReplayPlayer& replayPlayer, TurnScheduler& turnScheduler)
     : gui(window), player(replayPlayer), scheduler(turnScheduler)
 {
 }
+
+ReplayViewer::~ReplayViewer() = default;
 
 bool ReplayViewer::play()
 {
@@ -30,7 +32,7 @@ void ReplayViewer::showFrame()
     // never heard.
     if (sound != nullptr) sound->startTune();
     if (!scheduler.isPaused() && !stopRequested) {
-        const int turns = fastForward ? fastForwardTurns : 1;
+        const int turns = fastForwardHeld ? ArenaFeedback::fastForwardTurns : 1;
         for (int k = 0; k < turns && !player.isFinished(); k++) playTurn();
     }
     const std::string wanted = title();
@@ -55,28 +57,34 @@ void ReplayViewer::playTurn()
 
 void ReplayViewer::handleEvent(const SDL_Event& event)
 {
-    if (event.type == SDL_QUIT) {
-        stopRequested = true;
-        return;
-    }
-    // Acting on the press, so a key held down does not flicker the pause.
-    if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return;
-    switch (event.key.keysym.sym) {
-    // The keys that pause a match pause its replay.
-    case SDLK_p:
-    case SDLK_PAUSE:
-    case SDLK_ESCAPE: togglePause(); break;
-    case SDLK_f: fastForward = !fastForward; break;
-    case SDLK_q: stopRequested = true; break;
-    case SDLK_m:
-        if (sound != nullptr) sound->setMuted(!sound->isMuted());
-        break;
-    default: break;
+    switch (event.type) {
+        case SDL_QUIT: stopRequested = true; break;
+        case SDL_WINDOWEVENT:
+            // The fast-forward key's release would go to another window.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) fastForwardHeld = false;
+            break;
+        case SDL_KEYDOWN: readKeyDown(event.key); break;
+        case SDL_KEYUP:
+            if (gui.bindings().asks(GameKey::fastForward, event.key.keysym)) fastForwardHeld = false;
+            break;
+        default: break;
     }
 }
 
+void ReplayViewer::readKeyDown(const SDL_KeyboardEvent& key)
+{
+    // The game's keys do in a replay what they do in a match.
+    const KeyBindings& bindings = gui.bindings();
+    if (bindings.asks(GameKey::fastForward, key.keysym)) fastForwardHeld = true;
+    // Acting on the press, so a key held down does not flicker the pause.
+    if (key.repeat != 0) return;
+    if (bindings.asks(GameKey::pause, key.keysym)) togglePause();
+    if (bindings.asks(GameKey::quit, key.keysym)) stopRequested = true;
+    if (bindings.asks(GameKey::mute, key.keysym) && sound != nullptr) sound->setMuted(!sound->isMuted());
+}
+
 bool ReplayViewer::isPaused() const { return scheduler.isPaused(); }
-bool ReplayViewer::isFastForward() const { return fastForward; }
+bool ReplayViewer::isFastForward() const { return fastForwardHeld; }
 bool ReplayViewer::isStopRequested() const { return stopRequested; }
 
 void ReplayViewer::drainEvents()
@@ -100,6 +108,6 @@ std::string ReplayViewer::title() const
     if (!player.getDivergence().empty()) return "Fusefight replay: parts from its recording at " + player.getDivergence();
     if (player.isFinished()) return "Fusefight replay: over";
     if (scheduler.isPaused()) return "Fusefight replay (paused)";
-    if (fastForward) return "Fusefight replay (x4)";
+    if (fastForwardHeld) return "Fusefight replay (x" + std::to_string(ArenaFeedback::fastForwardTurns) + ")";
     return "Fusefight replay";
 }

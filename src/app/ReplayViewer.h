@@ -1,7 +1,8 @@
 // ReplayViewer.h -- a recorded match shown in the game window at the pace it
 // was played, seen and heard as the match was. The person watching can pause
-// it, speed it up fourfold, mute it or stop it; no other key reaches the
-// match, which is the recording's alone.
+// it, hurry it along fourfold while holding the match's fast-forward key,
+// mute it or stop it, with the keys the bindings give the game; no other key
+// reaches the match, which is the recording's alone.
 #ifndef FUSEFIGHT_REPLAY_VIEWER_H
 #define FUSEFIGHT_REPLAY_VIEWER_H
 
@@ -16,13 +17,11 @@
 
 class ReplayViewer {
 public:
-    // Turns played per frame while fast-forwarding.
-    static constexpr int fastForwardTurns = 4;
-
     ReplayViewer(GUI& gui, ReplayPlayer& player, TurnScheduler& scheduler);
+    virtual ~ReplayViewer();
 
     // From the next frame on the replay's turns are heard on audio, under
-    // the tune; M mutes them.
+    // the tune; the mute key mutes them.
     void playSoundsOn(Audio& audio);
 
     // Shows frames until the replay is over (true) or the person stops it
@@ -38,11 +37,13 @@ public:
     void handleEvent(const SDL_Event& event);
 
     bool isPaused() const;
+    // True while the fast-forward key is held: four turns a frame.
     bool isFastForward() const;
     bool isStopRequested() const;
 
 private:
     void drainEvents();
+    void readKeyDown(const SDL_KeyboardEvent& key);
     void togglePause();
     // One recorded turn, seen and heard as in the match.
     void playTurn();
@@ -52,7 +53,7 @@ private:
     ReplayPlayer& player;
     TurnScheduler& scheduler;
     Audio* sound = nullptr;
-    bool fastForward = false;
+    bool fastForwardHeld = false;
     bool stopRequested = false;
     std::string shownTitle;
 };

@@ -6,8 +6,6 @@ namespace {
 // The keyboard's events and the pads' buttons, told apart in one set.
 constexpr int keyboardDevice = -1;
 
-constexpr SDL_Keycode muteKey = SDLK_m;
-constexpr SDL_Keycode fastForwardKey = SDLK_TAB;
 constexpr SDL_Keycode paceReadoutKey = SDLK_F3;
 
 bool isFullScreenKey(const SDL_Keysym& key)
@@ -15,8 +13,6 @@ bool isFullScreenKey(const SDL_Keysym& key)
     const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
     return key.sym == SDLK_F11 || (enter && (key.mod & KMOD_ALT) != 0);
 }
-
-bool isPauseKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_p; }
 
 }  // namespace
 
@@ -143,14 +139,17 @@ void WindowInput::readKeyDown(const SDL_KeyboardEvent& key)
     }
     // Mute works in play and on the pause screen alike; a person whose own
     // keys include M still has it.
-    if (key.keysym.sym == muteKey && key.repeat == 0) soundMuted = !soundMuted;
-    if (key.keysym.sym == fastForwardKey) fastForwardHeld = true;
+    const KeyBindings& bindings = keys.bindings();
+    const bool mute = bindings.asks(GameKey::mute, key.keysym);
+    const bool fastForward = bindings.asks(GameKey::fastForward, key.keysym);
+    if (mute && key.repeat == 0) soundMuted = !soundMuted;
+    if (fastForward) fastForwardHeld = true;
     if (resultShown && !paused) {
         // Any key goes on to the next game; it lays nothing when let go, but
         // a direction held on steers from the next game's first turn.
         pressedAside.insert(place);
         keys.handleKey(key, false);
-        if (key.repeat == 0 && key.keysym.sym != muteKey && key.keysym.sym != fastForwardKey) resultSkipped = true;
+        if (key.repeat == 0 && !mute && !fastForward) resultSkipped = true;
         return;
     }
     if (paused) {
@@ -158,16 +157,16 @@ void WindowInput::readKeyDown(const SDL_KeyboardEvent& key)
         // Held keys are still followed, so that play resumes with the keys
         // actually held.
         keys.handleKey(key, false);
-        if (key.repeat == 0) act(pausedScreen.handleKey(key.keysym));
+        if (key.repeat == 0) act(pausedScreen.handleKey(key.keysym, bindings));
         return;
     }
-    if (isPauseKey(key.keysym.sym) && key.repeat == 0) pause();
+    if (bindings.asks(GameKey::pause, key.keysym) && key.repeat == 0) pause();
     keys.handleKey(key, true);
 }
 
 void WindowInput::readKeyUp(const SDL_KeyboardEvent& key)
 {
-    if (key.keysym.sym == fastForwardKey) fastForwardHeld = false;
+    if (keys.bindings().asks(GameKey::fastForward, key.keysym)) fastForwardHeld = false;
     const bool pressedForSomethingElse = pressedAside.erase({keyboardDevice, key.keysym.scancode}) > 0;
     keys.handleKey(key, !paused && !pressedForSomethingElse);
 }

@@ -34,6 +34,14 @@ private:
     TurnScheduler::Clock::time_point moment{};
 };
 
+void pushFocusLost()
+{
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
 void pushQuit()
 {
     SDL_Event event{};
@@ -49,6 +57,33 @@ const SDL_Keycode playingKeys[] = {SDLK_LEFT, SDLK_UP,   SDLK_KP_0, SDLK_z, SDLK
 // Two games of a person against three computer combatants: the first ends at
 // turn 914.
 constexpr long long recordedTurns = 1000;
+
+// A key pressed (+) or let go (-), or tapped (both).
+struct KeyMove {
+    SDL_Keycode key;
+    char how;
+};
+
+void pushMoves(const std::vector<KeyMove>& moves)
+{
+    for (const KeyMove& move : moves) {
+        if (move.how == '+' || move.how == '-') {
+            pushKey(move.key, move.how == '+');
+        } else {
+            tapKey(move.key);
+        }
+    }
+}
+
+// Frames of viewer, each of which must play turnsPerFrame turns.
+void expectTurnsPerFrame(ReplayViewer& viewer, const ReplayPlayer& player, int turnsPerFrame, const char* what)
+{
+    for (int frame = 0; frame < 3; frame++) {
+        const long long before = player.getTurnsPlayed();
+        viewer.showFrame();
+        EXPECT_EQ(player.getTurnsPlayed() - before, turnsPerFrame) << what << ", frame " << frame;
+    }
+}
 
 }  // namespace
 
@@ -98,13 +133,14 @@ TEST_F(ReplayViewerTest, TheWindowShowsTheRecordedMatchWhateverKeysArePressed)
     TurnScheduler scheduler(time);
     ReplayPlayer shown(live.replay);
     ReplayViewer viewer(gui, shown, scheduler);
-    tapKey(SDLK_f);
+    pushKey(SDLK_TAB, true);
     for (int frame = 0; !shown.isFinished() && frame < recordedTurns; frame++) {
         // Keys held and released, bombs asked for, every frame.
         const SDL_Keycode key = playingKeys[frame % (sizeof playingKeys / sizeof playingKeys[0])];
         pushKey(key, frame % 2 == 0);
         viewer.showFrame();
     }
+    pushKey(SDLK_TAB, false);
     ASSERT_TRUE(shown.isFinished());
     EXPECT_EQ(shown.getDivergence(), "");
 
@@ -117,7 +153,8 @@ TEST_F(ReplayViewerTest, TheWindowShowsTheRecordedMatchWhateverKeysArePressed)
     EXPECT_EQ(boardFingerprint(shown.getBoard()), live.finalBoard);
 }
 
-TEST_F(ReplayViewerTest, PausePlaysNoTurnAndFastForwardPlaysFourAFrame)
+// The match's keys, as a match has them: Tab held hurries it along.
+TEST_F(ReplayViewerTest, PausePlaysNoTurnAndTheFastForwardKeyHeldPlaysFourAFrame)
 {
     const ScriptedMatch live = playScriptedMatch(1, 3, 4, recordedTurns);
     GUI gui;
@@ -127,28 +164,79 @@ TEST_F(ReplayViewerTest, PausePlaysNoTurnAndFastForwardPlaysFourAFrame)
     ReplayViewer viewer(gui, player, scheduler);
     const struct {
         const char* what;
-        std::vector<SDL_Keycode> taps;
+        std::vector<KeyMove> moves;
         int turnsPerFrame;
+        bool focusLost = false;
     } steps[] = {
         {"at its own pace", {}, 1},
-        {"P pauses", {SDLK_p}, 0},
-        {"keys of the people change nothing", {SDLK_RIGHT, SDLK_KP_0}, 0},
-        {"F while paused stays paused", {SDLK_f}, 0},
-        {"the Pause key goes on, fast", {SDLK_PAUSE}, 4},
-        {"Escape pauses as in a match", {SDLK_ESCAPE}, 0},
-        {"and goes on", {SDLK_ESCAPE}, 4},
-        {"F again: its own pace", {SDLK_f}, 1},
-        {"P and P: still playing", {SDLK_p, SDLK_p}, 1},
+        {"P pauses", {{SDLK_p, 't'}}, 0},
+        {"keys of the people change nothing", {{SDLK_RIGHT, 't'}, {SDLK_KP_0, 't'}}, 0},
+        {"Tab held while paused stays paused", {{SDLK_TAB, '+'}}, 0},
+        {"P goes on, fast while Tab is held", {{SDLK_p, 't'}}, 4},
+        {"Escape pauses as in a match", {{SDLK_ESCAPE, 't'}}, 0},
+        {"and goes on", {{SDLK_ESCAPE, 't'}}, 4},
+        {"Tab let go: its own pace", {{SDLK_TAB, '-'}}, 1},
+        {"F, the key it once had, is no key of the game", {{SDLK_f, 't'}}, 1},
+        {"Tab tapped within a frame: its own pace", {{SDLK_TAB, 't'}}, 1},
+        {"Tab held again", {{SDLK_TAB, '+'}}, 4},
+        {"the window losing the focus lets go of it", {}, 1, true},
+        {"P and P: still playing", {{SDLK_p, 't'}, {SDLK_p, 't'}}, 1},
     };
     for (const auto& step : steps) {
-        for (SDL_Keycode key : step.taps) tapKey(key);
-        for (int frame = 0; frame < 3; frame++) {
-            const long long before = player.getTurnsPlayed();
-            viewer.showFrame();
-            EXPECT_EQ(player.getTurnsPlayed() - before, step.turnsPerFrame) << step.what << ", frame " << frame;
-        }
+        pushMoves(step.moves);
+        if (step.focusLost) pushFocusLost();
+        expectTurnsPerFrame(viewer, player, step.turnsPerFrame, step.what);
     }
     EXPECT_FALSE(viewer.isStopRequested());
+}
+
+// The game's keys are said once, in the bindings: rebound there, they change
+// in a match and in a replay alike.
+TEST_F(ReplayViewerTest, TheGamesKeysAreTheBindingsInAMatchAsInAReplay)
+{
+    GUI gui;
+    KeyBindings bindings;
+    bindings.bindGameKeys(GameKey::pause, {KeyBinding::bySymbol(SDLK_PAUSE)});
+    bindings.bindGameKeys(GameKey::fastForward, {KeyBinding::bySymbol(SDLK_f)});
+    gui.setBindings(bindings);
+
+    MatchSetup setup;
+    MatchLoop match(gui, setup, 20240611u);
+    match.playPass();
+    tapKey(SDLK_p);
+    match.playPass();
+    EXPECT_FALSE(match.isPaused()) << "P paused a match whose pause key is Pause";
+    tapKey(SDLK_PAUSE);
+    match.playPass();
+    EXPECT_TRUE(match.isPaused()) << "the Pause key did not pause the match";
+    tapKey(SDLK_ESCAPE);
+    match.playPass();
+    EXPECT_TRUE(match.isPaused()) << "Escape played on in a match whose pause key is Pause";
+    tapKey(SDLK_PAUSE);
+    match.playPass();
+    EXPECT_FALSE(match.isPaused()) << "the Pause key did not play on";
+
+    const ScriptedMatch live = playScriptedMatch(1, 3, 4, recordedTurns);
+    InstantTime time;
+    TurnScheduler scheduler(time);
+    ReplayPlayer player(live.replay);
+    ReplayViewer viewer(gui, player, scheduler);
+    const struct {
+        const char* what;
+        std::vector<KeyMove> moves;
+        int turnsPerFrame;
+    } steps[] = {
+        {"Tab held, no longer the key", {{SDLK_TAB, '+'}}, 1},
+        {"F held", {{SDLK_TAB, '-'}, {SDLK_f, '+'}}, 4},
+        {"P, no longer the key", {{SDLK_p, 't'}}, 4},
+        {"the Pause key pauses", {{SDLK_PAUSE, 't'}}, 0},
+        {"and goes on", {{SDLK_PAUSE, 't'}}, 4},
+        {"F let go", {{SDLK_f, '-'}}, 1},
+    };
+    for (const auto& step : steps) {
+        pushMoves(step.moves);
+        expectTurnsPerFrame(viewer, player, step.turnsPerFrame, step.what);
+    }
 }
 
 TEST_F(ReplayViewerTest, QOrClosingTheWindowStopsIt)

@@ -85,10 +85,11 @@ read -r _ _ turns _ scores <<<"$(sed 's/ board .*//' <<<"$check")"
 "$sim" --replay "$work/keys.replay" --no-timing >"$work/sim.txt" 2>&1 || fail "headless playback: $(cat "$work/sim.txt")"
 grep -q "played back as recorded" "$work/sim.txt" || fail "headless playback: $(cat "$work/sim.txt")"
 
-# 3. In the window, fast-forwarded, with the people's keys pressed all along.
+# 3. In the window, fast-forwarded with Tab held as in a match, with the
+# people's keys pressed all along.
 start watch --replay "$work/keys.replay"
 id=$(window '^Fusefight replay') || exit 1
-xdotool key f
+xdotool keydown Tab
 xdotool keydown Left
 xdotool key KP_0 space Return
 xdotool keyup Left
@@ -97,6 +98,7 @@ for _ in $(seq 300); do
     grep -q "parts from the recording" "$work/watch.stderr.txt" && break
     sleep 0.1
 done
+xdotool keyup Tab
 grep -qx "$work/keys.replay: played back as recorded, $turns turns, scores $scores" "$work/watch.stdout.txt" ||
     fail "the window did not play $turns turns to scores $scores: $(cat "$work/watch.stdout.txt" "$work/watch.stderr.txt" | grep -v 'going in a bomb')"
 xdotool search --name '^Fusefight replay: over$' >/dev/null || fail "the title does not say the replay is over"
@@ -122,11 +124,12 @@ status=$?
 sed 's/^seed .*/seed 12345/' "$work/keys.replay" >"$work/reseeded.replay"
 start reseeded --replay "$work/reseeded.replay"
 id=$(window '^Fusefight replay') || exit 1
-xdotool key f
+xdotool keydown Tab
 for _ in $(seq 300); do
     grep -q "parts from the recording" "$work/reseeded.stderr.txt" && break
     sleep 0.1
 done
+xdotool keyup Tab
 grep -q "^$work/reseeded.replay: the playback parts from the recording at turn $turns: " "$work/reseeded.stderr.txt" ||
     fail "the reseeded replay did not say where it parts: $(grep -v 'going in a bomb' "$work/reseeded.stderr.txt")"
 finish "$id" reseeded
