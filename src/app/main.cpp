@@ -18,6 +18,7 @@
 #include "Audio.h"
 #include "ConfigFolder.h"
 #include "MatchRecorder.h"
+#include "MatchScores.h"
 #include "ReplayPlayer.h"
 #include "ReplayReader.h"
 #include "ReplayViewer.h"
@@ -51,13 +52,6 @@ constexpr int netEndedStatus = 3;
 constexpr int windowFailedStatus = 1;
 
 const char* const lastMatchName = "last-match.replay";
-
-std::string scoresText(const std::vector<int>& scores)
-{
-    std::string text;
-    for (int s : scores) text += (text.empty() ? "" : " ") + std::to_string(s);
-    return text;
-}
 
 // Writes a match's replay where it was asked for, or else as the last match
 // in the game's folder. One that cannot go where it was asked for goes to the
