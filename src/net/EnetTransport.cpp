@@ -15,10 +15,15 @@ namespace {
 constexpr std::size_t largestPacket = 256;
 // What may wait unread from one link.
 constexpr std::size_t largestBacklog = 64 * 1024;
+// A connection that has not come up within this long is forgotten: one
+// datagram that asks to connect and never answers must not hold a slot for
+// the network library's usual half a minute. A real machine answers in a
+// round trip.
+constexpr enet_uint32 handshakeLimitMilliseconds = 3000;
 
 class EnetTransport : public NetTransport {
 public:
-    EnetTransport(ENetHost* host, int silenceLimitMilliseconds);
+    EnetTransport(ENetHost* host, std::size_t linksPerAddress, int silenceLimitMilliseconds);
     ~EnetTransport() override;
     EnetTransport(const EnetTransport&) = delete;
     EnetTransport& operator=(const EnetTransport&) = delete;
@@ -46,8 +51,11 @@ private:
     NetLink linkOf(const ENetPeer* peer) const;
     ENetPeer* peerOf(NetLink link) const;
     void limitSilence(ENetPeer* peer) const;
+    void limitHandshakes() const;
+    bool isAddressFull(const ENetPeer* peer) const;
 
     ENetHost* host;
+    std::size_t linksPerAddress;
     int silenceLimit;
     std::map<NetLink, Link> links;
     NetLink lastLink = 0;
@@ -68,8 +76,8 @@ ENetHost* limitPackets(ENetHost* host)
     return host;
 }
 
-EnetTransport::EnetTransport(ENetHost* netHost, int silenceLimitMilliseconds)
-    : host(limitPackets(netHost)), silenceLimit(silenceLimitMilliseconds)
+EnetTransport::EnetTransport(ENetHost* netHost, std::size_t perAddress, int silenceLimitMilliseconds)
+    : host(limitPackets(netHost)), linksPerAddress(perAddress), silenceLimit(silenceLimitMilliseconds)
 {
 }
 
@@ -94,6 +102,7 @@ bool EnetTransport::deliverNext(int waitMilliseconds, NetLinkEvents& events)
     receivedBefore += host->totalReceivedData;
     host->totalSentData = 0;
     host->totalReceivedData = 0;
+    limitHandshakes();
     ENetEvent event;
     if (enet_host_service(host, &event, static_cast<enet_uint32>(waitMilliseconds < 0 ? 0 : waitMilliseconds)) <= 0) {
         return false;
@@ -101,6 +110,13 @@ bool EnetTransport::deliverNext(int waitMilliseconds, NetLinkEvents& events)
     NetLink link = linkOf(event.peer);
     switch (event.type) {
     case ENET_EVENT_TYPE_CONNECT:
+        if ((link == 0 || !links[link].opening) && isAddressFull(event.peer)) {
+            // Turned away before the lockstep hears of it: nothing of the
+            // match is told to a machine that holds so many links already.
+            links.erase(link);
+            enet_peer_disconnect_now(event.peer, 0);
+            break;
+        }
         if (link == 0 || !links[link].opening) {
             // A machine connecting here; its peer may be the slot of one
             // gone unnoticed.
@@ -202,9 +218,33 @@ void EnetTransport::limitSilence(ENetPeer* peer) const
     enet_peer_timeout(peer, 0, static_cast<enet_uint32>(silenceLimit / 2), static_cast<enet_uint32>(silenceLimit));
 }
 
+// Connections asked for from elsewhere and not yet up are given the
+// handshake's limit instead of the network library's own.
+void EnetTransport::limitHandshakes() const
+{
+    for (std::size_t k = 0; k < host->peerCount; k++) {
+        ENetPeer& peer = host->peers[k];
+        if ((peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT || peer.state == ENET_PEER_STATE_CONNECTION_PENDING) &&
+            peer.timeoutMaximum != handshakeLimitMilliseconds) {
+            enet_peer_timeout(&peer, 0, handshakeLimitMilliseconds / 2, handshakeLimitMilliseconds);
+        }
+    }
+}
+
+// The links already held from the address of a machine now connecting.
+bool EnetTransport::isAddressFull(const ENetPeer* peer) const
+{
+    std::size_t held = 0;
+    for (const auto& [link, known] : links) {
+        if (known.peer != peer && known.peer->address.host == peer->address.host) held++;
+    }
+    return held >= linksPerAddress;
+}
+
 }  // namespace
 
-std::unique_ptr<NetTransport> listenOverEnet(int port, std::size_t links, int silenceLimitMilliseconds)
+std::unique_ptr<NetTransport> listenOverEnet(int port, std::size_t links, std::size_t linksPerAddress,
+                                             int silenceLimitMilliseconds)
 {
     startEnet();
     ENetAddress address{};
@@ -214,7 +254,7 @@ std::unique_ptr<NetTransport> listenOverEnet(int port, std::size_t links, int si
     if (host == nullptr) {
         throw std::runtime_error("cannot open port " + std::to_string(port) + " for the match (is it in use?)");
     }
-    return std::make_unique<EnetTransport>(host, silenceLimitMilliseconds);
+    return std::make_unique<EnetTransport>(host, linksPerAddress, silenceLimitMilliseconds);
 }
 
 std::unique_ptr<NetTransport> connectOverEnet(int silenceLimitMilliseconds)
@@ -222,5 +262,5 @@ std::unique_ptr<NetTransport> connectOverEnet(int silenceLimitMilliseconds)
     startEnet();
     ENetHost* host = enet_host_create(nullptr, 1, 1, 0, 0);
     if (host == nullptr) throw std::runtime_error("cannot open a network connection");
-    return std::make_unique<EnetTransport>(host, silenceLimitMilliseconds);
+    return std::make_unique<EnetTransport>(host, 1, silenceLimitMilliseconds);
 }

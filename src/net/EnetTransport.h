@@ -9,10 +9,12 @@
 #include "NetTransport.h"
 
 // Listens on port (0: any free port) on every IPv4 address of this machine,
-// for up to `links` machines at once. A link that acknowledges nothing for
-// silenceLimitMilliseconds is closed. Throws std::runtime_error naming the
-// port when it cannot be opened.
-std::unique_ptr<NetTransport> listenOverEnet(int port, std::size_t links, int silenceLimitMilliseconds);
+// for up to `links` machines at once, at most linksPerAddress of them from
+// one address. A link that acknowledges nothing for silenceLimitMilliseconds
+// is closed; one not up within a short handshake limit is forgotten.
+// Throws std::runtime_error naming the port when it cannot be opened.
+std::unique_ptr<NetTransport> listenOverEnet(int port, std::size_t links, std::size_t linksPerAddress,
+                                             int silenceLimitMilliseconds);
 
 // Listens nowhere: for the one link a joining machine opens to its host.
 std::unique_ptr<NetTransport> connectOverEnet(int silenceLimitMilliseconds);

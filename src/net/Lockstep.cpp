@@ -15,7 +15,10 @@ void Lockstep::service(int waitMilliseconds)
 {
     // The first wait may block; the rest only drain what has arrived.
     int wait = waitMilliseconds < 0 ? 0 : waitMilliseconds;
-    while (state != LockstepState::ended && transport->deliverNext(wait, *this)) wait = 0;
+    for (int handled = 0; handled < eventsPerService && state != LockstepState::ended; handled++) {
+        if (!transport->deliverNext(wait, *this)) break;
+        wait = 0;
+    }
     if (state != LockstepState::ended) handleTime(now());
 }
 
@@ -59,6 +62,7 @@ const std::vector<int>& Lockstep::getSeatsLeftWithTurn() const { return leftWith
 
 int Lockstep::getRoundTripMilliseconds() const { return transport->longestRoundTripMilliseconds(); }
 int Lockstep::getPeersConnected() const { return transport->openLinks(); }
+unsigned long long Lockstep::getForgeriesIgnored() const { return forgeries; }
 unsigned long long Lockstep::getBytesSent() const { return transport->bytesSent(); }
 unsigned long long Lockstep::getBytesReceived() const { return transport->bytesReceived(); }
 
@@ -77,7 +81,14 @@ void Lockstep::leave()
     endMatch("you left the match");
 }
 
-void Lockstep::send(NetLink link, const NetMessage& message) { transport->send(link, encodeNetMessage(message)); }
+void Lockstep::send(NetLink link, const NetMessage& message)
+{
+    const auto sealed = secrets.find(link);
+    transport->send(link, sealed == secrets.end() ? encodeNetMessage(message)
+                                                  : encodeSealedNetMessage(message, sealed->second));
+}
+
+void Lockstep::sealLink(NetLink link, std::uint64_t secret) { secrets[link] = secret; }
 
 void Lockstep::flush() { transport->flush(); }
 
@@ -98,11 +109,11 @@ void Lockstep::endMatch(const std::string& message)
     heldTurns.clear();
 }
 
-void Lockstep::endOutOfSync(std::uint32_t turn)
+void Lockstep::endOutOfSync(std::uint32_t turn, bool partedAlone)
 {
     if (state == LockstepState::ended) return;
     outOfSyncTurn = turn;
-    endMatch("out of sync at turn " + std::to_string(turn));
+    endMatch("out of sync at turn " + std::to_string(turn) + (partedAlone ? ": this machine parted from the host" : ""));
 }
 
 void Lockstep::notice(const std::string& text) { notices.push_back(text); }
@@ -139,12 +150,20 @@ void Lockstep::linkOpened(NetLink link) { handleConnect(link); }
 
 void Lockstep::bytesArrived(NetLink link, const std::uint8_t* bytes, std::size_t size)
 {
-    const NetDecoding decoded = decodeNetMessage(bytes, size);
-    if (decoded.error.empty()) {
+    const auto sealed = secrets.find(link);
+    const NetDecoding decoded = sealed == secrets.end() ? decodeNetMessage(bytes, size)
+                                                        : decodeSealedNetMessage(bytes, size, sealed->second);
+    if (decoded.forged) {
+        forgeries++;
+    } else if (decoded.error.empty()) {
         handleMessage(link, decoded.message);
     } else {
         handleGarbage(link, decoded.error);
     }
 }
 
-void Lockstep::linkClosed(NetLink link) { handleDisconnect(link); }
+void Lockstep::linkClosed(NetLink link)
+{
+    handleDisconnect(link);
+    secrets.erase(link);
+}

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -37,14 +38,17 @@ public:
     static constexpr int digestEvery = 50;
     // A peer heard from no more for this long is gone.
     static constexpr int silenceLimitMilliseconds = 5000;
+    // Events handled in one service at most: a flood of datagrams waits for
+    // the next one rather than holding up the frame and the turn.
+    static constexpr int eventsPerService = 64;
 
     ~Lockstep() override;
     Lockstep(const Lockstep&) = delete;
     Lockstep& operator=(const Lockstep&) = delete;
 
-    // Sends what is due and handles what has arrived, waiting up to
-    // waitMilliseconds for the network when nothing has; then looks at the
-    // clock for waits that have run out.
+    // Sends what is due and handles what has arrived (eventsPerService at
+    // most), waiting up to waitMilliseconds for the network when nothing
+    // has; then looks at the clock for waits that have run out.
     void service(int waitMilliseconds);
     LockstepState getState() const;
     // Why the match ended, in a sentence for the player; empty until then.
@@ -82,6 +86,9 @@ public:
     unsigned long long getBytesReceived() const;
     // Machines at the other end still connected.
     int getPeersConnected() const;
+    // Messages that did not carry their connection's secret: a stranger's,
+    // ignored. Never a reason to drop anyone, since anyone could send them.
+    unsigned long long getForgeriesIgnored() const;
     // What happened that a player should be told (who joined or left), once.
     std::vector<std::string> takeNotices();
 
@@ -105,13 +112,19 @@ protected:
     virtual void shareDigest(std::uint32_t turn, std::uint64_t digest) = 0;
     virtual void sayGoodbye() = 0;
 
+    // Sealed with the link's secret once it has one.
     void send(NetLink link, const NetMessage& message);
     void flush();
+    // From now on every message on link, both ways, carries secret; what
+    // arrives on it without the secret is ignored.
+    void sealLink(NetLink link, std::uint64_t secret);
     // The match begins here: from now on turns are held and played.
     void startPlaying(const MatchSetup& setup, unsigned int seed, int seat, int inputDelay);
     // The match is over here for good, for the reason given to the player.
     void endMatch(const std::string& message);
-    void endOutOfSync(std::uint32_t turn);
+    // partedAlone: the host found this machine's board alone differs from its
+    // own, and plays on without it.
+    void endOutOfSync(std::uint32_t turn, bool partedAlone);
     void notice(const std::string& text);
     // A turn whose commands are all here, in order.
     void holdTurn(std::vector<Command> commands);
@@ -137,6 +150,8 @@ private:
 
     std::unique_ptr<NetTransport> transport;
     const NetClock& clock;
+    std::map<NetLink, std::uint64_t> secrets;
+    unsigned long long forgeries = 0;
     MatchSetup setup;
     unsigned int seed = 0;
     int inputDelay = 0;

@@ -6,11 +6,17 @@
 #include <vector>
 
 #include "EnetTransport.h"
+#include "NetSecret.h"
 
 namespace {
 
-// Room for every seat, and for one or two more to be told there is none.
-constexpr std::size_t connectionSlots = seatCount + 2;
+// Room for every seat many times over, so that connections that never say
+// hello, or half-open ones, cannot fill the room a friend needs before the
+// handshake's and the hello's limits clear them away.
+constexpr std::size_t connectionSlots = 16 * seatCount;
+// Every joining seat may come from one address (friends behind one router),
+// and no more.
+constexpr std::size_t connectionsPerAddress = seatCount - 1;
 
 unsigned int seatBit(int seat) { return 1u << (seat - 1); }
 
@@ -19,8 +25,8 @@ std::string kindText(NetMessageKind kind) { return netMessageKindName(kind) + " 
 }  // namespace
 
 LockstepHost::LockstepHost(int port, const MatchSetup& setup, unsigned int seed, std::ostream& errors)
-    : LockstepHost(listenOverEnet(port, connectionSlots, silenceLimitMilliseconds), steadyNetClock(), setup, seed,
-                   errors)
+    : LockstepHost(listenOverEnet(port, connectionSlots, connectionsPerAddress, silenceLimitMilliseconds),
+                   steadyNetClock(), setup, seed, errors)
 {
 }
 
@@ -30,7 +36,7 @@ LockstepHost::LockstepHost(std::unique_ptr<NetTransport> transport, const NetClo
 {
     seat = 1;
     takenSeats = seatBit(1);
-    if (wanted.humans == 1) startNow();
+    startOnceMeasured();
 }
 
 LockstepHost::~LockstepHost() { leave(); }
@@ -42,14 +48,22 @@ int LockstepHost::getPort() const { return network().port(); }
 void LockstepHost::startNow()
 {
     if (state != LockstepState::waiting) return;
+    if (!isStartAsked()) startAskedSince = now();
+    hostAskedStart = true;
+    startOnceMeasured();
+}
+
+// Once every seat is taken the match starts by itself; a seat freed again
+// takes that back, unless the host asked for the start itself.
+bool LockstepHost::isStartAsked() const { return hostAskedStart || takenSeats == (1u << wanted.humans) - 1; }
+
+// A start asked for before a peer's round trip is known waits for it.
+void LockstepHost::startOnceMeasured()
+{
+    if (state != LockstepState::waiting || !isStartAsked()) return;
     for (const auto& [link, guest] : guests) {
-        if (guest.seat > 0 && guest.roundTrips.empty()) {
-            if (!startWanted) startWantedSince = now();
-            startWanted = true;
-            return;
-        }
+        if (guest.seat > 0 && guest.roundTrips.empty()) return;
     }
-    startWanted = false;
     // The seats taken close up behind the host's: combatants of people come
     // first on the board.
     std::vector<Guest*> seated;
@@ -101,7 +115,12 @@ void LockstepHost::handleMessage(NetLink link, const NetMessage& message)
     case NetMessageKind::command: takeCommand(*guest, message); break;
     case NetMessageKind::digest: takeDigest(*guest, message); break;
     case NetMessageKind::pong: takePong(*guest, message); break;
-    case NetMessageKind::bye: forget(link); break;
+    case NetMessageKind::bye:
+        // Closed at once, so that a connection that says goodbye holds no
+        // room a joining friend needs.
+        network().closeLater(link);
+        forget(link);
+        break;
     default: drop(*guest, ByeReason::protocolFault, "sent a " + kindText(message.kind) + " out of turn");
     }
 }
@@ -131,8 +150,8 @@ void LockstepHost::handleTime(TimePoint time)
             late.push_back(&guest);
         } else if (stalled && guest.seat > 0 && !hasCommand(guest.seat, relayed + 1)) {
             late.push_back(&guest);
-        } else if (startWanted && guest.seat > 0 && guest.roundTrips.empty() &&
-                   time - startWantedSince > std::chrono::milliseconds(helloLimitMilliseconds)) {
+        } else if (isStartAsked() && state == LockstepState::waiting && guest.seat > 0 && guest.roundTrips.empty() &&
+                   time - startAskedSince > std::chrono::milliseconds(helloLimitMilliseconds)) {
             late.push_back(&guest);
         } else if (state == LockstepState::waiting && guest.seat > 0 &&
                    time - guest.lastPing > std::chrono::milliseconds(pingMilliseconds)) {
@@ -144,7 +163,8 @@ void LockstepHost::handleTime(TimePoint time)
              guest->seat == 0 ? "said no hello"
              : state == LockstepState::waiting ? "answered no ping" : "sent no command for too long");
     }
-    if (startWanted) startNow();
+    startOnceMeasured();
+    compareDigests();
 }
 
 void LockstepHost::sendLocalCommand(std::uint32_t turn, const Command& command)
@@ -157,7 +177,6 @@ void LockstepHost::sendLocalCommand(std::uint32_t turn, const Command& command)
 void LockstepHost::shareDigest(std::uint32_t turn, std::uint64_t digest)
 {
     ownDigests[turn] = digest;
-    while (ownDigests.size() > static_cast<std::size_t>(keptDigests)) ownDigests.erase(ownDigests.begin());
     compareDigests();
 }
 
@@ -186,11 +205,16 @@ void LockstepHost::greet(Guest& guest, const NetMessage& hello)
     }
     guest.seat = free;
     takenSeats |= seatBit(free);
-    send(guest.link, NetMessage::welcome(free, wanted.humans));
+    // The welcome is the last message on this connection without the
+    // secret it gives.
+    const std::uint64_t secret = drawNetSecret();
+    send(guest.link, NetMessage::welcome(free, wanted.humans, secret));
+    sealLink(guest.link, secret);
     sendPing(guest, now());
     broadcast(NetMessage::seats(takenSeats));
     notice("seat " + std::to_string(free) + " joined from " + network().linkName(guest.link));
-    if (takenSeats == (1u << wanted.humans) - 1) startNow();
+    if (isStartAsked() && !hostAskedStart) startAskedSince = now();
+    startOnceMeasured();
     flush();
 }
 
@@ -249,7 +273,7 @@ void LockstepHost::takePong(Guest& guest, const NetMessage& message)
     guest.pings.pop_front();
     guest.roundTrips.push_back(static_cast<int>(stampOf(now()) - message.stamp));
     if (guest.roundTrips.size() > keptRoundTrips) guest.roundTrips.pop_front();
-    if (startWanted) startNow();
+    startOnceMeasured();
 }
 
 std::uint32_t LockstepHost::stampOf(TimePoint time) const
@@ -257,30 +281,64 @@ std::uint32_t LockstepHost::stampOf(TimePoint time) const
     return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(time - opened).count());
 }
 
-// A digest is compared once the host has played that turn itself; turns
-// older than every digest the host keeps are past comparing.
+// A turn's boards are judged once the host has played it and every peer
+// still seated has sent its digest, or once the host keeps as many turns
+// as it will, with the digests that came. A peer whose board differs while
+// another's is the host's parted from the host: it alone is dropped, and
+// the others play on. When no peer's board is the host's, the host cannot
+// tell who parted, itself or them: the match stops everywhere.
 void LockstepHost::compareDigests()
 {
-    if (ownDigests.empty() || state != LockstepState::playing) return;
-    for (auto& [link, guest] : guests) {
-        for (auto it = guest.digests.begin(); it != guest.digests.end();) {
-            const auto own = ownDigests.find(it->first);
-            if (own == ownDigests.end()) {
-                if (it->first > ownDigests.rbegin()->first) break;
-                it = guest.digests.erase(it);
-                continue;
+    while (state == LockstepState::playing && !ownDigests.empty()) {
+        const auto [turn, own] = *ownDigests.begin();
+        if (!isEveryDigestIn(turn) && ownDigests.size() < static_cast<std::size_t>(keptDigests)) return;
+        ownDigests.erase(ownDigests.begin());
+        std::vector<NetLink> differing;
+        bool anyAlike = false;
+        for (auto& [link, guest] : guests) {
+            const auto theirs = guest.digests.find(turn);
+            if (guest.seat == 0 || theirs == guest.digests.end()) continue;
+            if (theirs->second == own) {
+                anyAlike = true;
+            } else {
+                differing.push_back(link);
+                log << "fusefight: the board of seat " << guest.seat << " differs from the host's at turn " << turn
+                    << "\n";
             }
-            if (own->second != it->second) {
-                log << "fusefight: the board of seat " << guest.seat << " differs from the host's at turn "
-                    << it->first << "\n";
-                broadcast(NetMessage::outOfSync(it->first));
-                flush();
-                endOutOfSync(it->first);
-                return;
-            }
-            it = guest.digests.erase(it);
+            guest.digests.erase(theirs);
+        }
+        if (!differing.empty() && !anyAlike) {
+            broadcast(NetMessage::outOfSync(turn, false));
+            flush();
+            endOutOfSync(turn, false);
+            return;
+        }
+        for (NetLink link : differing) {
+            if (Guest* parted = guestOf(link)) partFromHost(*parted, turn);
         }
     }
+}
+
+// Every peer still seated has sent its digest of turn; digests of turns
+// before it, which the host no longer keeps, are past comparing.
+bool LockstepHost::isEveryDigestIn(std::uint32_t turn)
+{
+    bool every = true;
+    for (auto& [link, guest] : guests) {
+        if (guest.seat == 0) continue;
+        guest.digests.erase(guest.digests.begin(), guest.digests.lower_bound(turn));
+        every = every && guest.digests.count(turn) != 0;
+    }
+    return every;
+}
+
+void LockstepHost::partFromHost(Guest& guest, std::uint32_t turn)
+{
+    const int parted = guest.seat;
+    dropWith(guest, NetMessage::outOfSync(turn, true),
+             "parted from the host's board at turn " + std::to_string(turn));
+    notice("seat " + std::to_string(parted) + " parted from the host's board at turn " + std::to_string(turn) +
+           " and was dropped");
 }
 
 bool LockstepHost::hasCommand(int seatNumber, std::uint32_t turn) const
@@ -315,11 +373,16 @@ void LockstepHost::relayCompleteTurns()
 
 void LockstepHost::drop(Guest& guest, ByeReason reason, const std::string& why)
 {
+    dropWith(guest, NetMessage::bye(reason), why);
+}
+
+void LockstepHost::dropWith(Guest& guest, const NetMessage& farewell, const std::string& why)
+{
     const NetLink link = guest.link;
     log << "fusefight: dropped " << network().linkName(link);
     if (guest.seat > 0) log << " (seat " << guest.seat << ")";
     log << ": it " << why << "\n";
-    send(link, NetMessage::bye(reason));
+    send(link, farewell);
     network().closeLater(link);
     flush();
     forget(link);

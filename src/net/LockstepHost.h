@@ -77,9 +77,15 @@ private:
     void takePong(Guest& guest, const NetMessage& message);
     std::uint32_t stampOf(TimePoint time) const;
     void compareDigests();
+    bool isEveryDigestIn(std::uint32_t turn);
+    void partFromHost(Guest& guest, std::uint32_t turn);
+    bool isStartAsked() const;
+    void startOnceMeasured();
     void relayCompleteTurns();
     bool hasCommand(int seatNumber, std::uint32_t turn) const;
     void drop(Guest& guest, ByeReason reason, const std::string& why);
+    // Drops guest with farewell as the last message it is sent.
+    void dropWith(Guest& guest, const NetMessage& farewell, const std::string& why);
     void forget(NetLink link);
     void broadcast(const NetMessage& message);
     int chooseInputDelay() const;
@@ -98,10 +104,11 @@ private:
     TimePoint lastRelay;
     std::map<std::uint32_t, std::uint64_t> ownDigests;
     TimePoint opened;
-    // Asked to start while a peer's round trip was still unknown: it starts
-    // once every one is known.
-    bool startWanted = false;
-    TimePoint startWantedSince;
+    // The host asked for the start (Enter); it waits for every seated peer's
+    // first round trip.
+    bool hostAskedStart = false;
+    // When the start was asked for, by the host or by the last seat taken.
+    TimePoint startAskedSince;
 };
 
 #endif

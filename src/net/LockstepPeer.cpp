@@ -39,6 +39,7 @@ void LockstepPeer::handleMessage(NetLink link, const NetMessage& message)
         if (state != LockstepState::connecting) return fault("a second welcome");
         seat = message.seat;
         seatsWanted = message.humans;
+        sealLink(server, message.secret);
         state = LockstepState::waiting;
         notice("you have seat " + std::to_string(seat) + " of " + std::to_string(seatsWanted));
         return;
@@ -53,8 +54,9 @@ void LockstepPeer::handleMessage(NetLink link, const NetMessage& message)
     case NetMessageKind::seatLeft:
         return takeSeatLeft(message);
     case NetMessageKind::outOfSync:
-        log << "fusefight: the host found the boards differ at turn " << message.turnNumber << "\n";
-        endOutOfSync(message.turnNumber);
+        log << "fusefight: the host found " << (message.partedAlone ? "this machine's board" : "the boards")
+            << " differ at turn " << message.turnNumber << "\n";
+        endOutOfSync(message.turnNumber, message.partedAlone);
         return;
     case NetMessageKind::ping:
         if (state == LockstepState::connecting) return fault("a ping before its welcome");
@@ -85,11 +87,17 @@ void LockstepPeer::handleTime(TimePoint time)
 {
     if (state == LockstepState::connecting && time - since > std::chrono::milliseconds(connectLimitMilliseconds)) {
         endMatch("no match answered at " + hostName);
+    } else if (state == LockstepState::playing && !isTurnReady() &&
+               time - lastTurn > std::chrono::milliseconds(turnLimitMilliseconds)) {
+        // A host that keeps the connection up but relays nothing would
+        // otherwise hold this seat frozen for good.
+        giveUp("the host stopped sending turns");
     }
 }
 
 void LockstepPeer::sendLocalCommand(std::uint32_t turn, const Command& command)
 {
+    lastTurn = now();
     send(server, NetMessage::command(turn, seat, command));
 }
 
@@ -111,6 +119,7 @@ void LockstepPeer::startMatch(const NetMessage& message)
     match.ais = message.ais;
     findComputerLevel(message.level, match.level);
     startPlaying(match, message.seed, message.seat, message.inputDelay);
+    lastTurn = now();
 }
 
 // The host relays turns in order, each only once this seat's command for it
@@ -127,6 +136,7 @@ void LockstepPeer::takeTurnMessage(const NetMessage& message)
     if (message.turnNumber > getTurnsPlayed() + getInputDelay()) return fault("a turn this seat has not commanded");
     if (static_cast<int>(message.commands.size()) != getSetup().humans) return fault("a turn for another match");
     holdTurn(message.commands);
+    lastTurn = now();
 }
 
 // A seat leaves with the next turn the host relays, once: the host sends it
@@ -148,4 +158,13 @@ void LockstepPeer::fault(const std::string& why)
     network().closeLater(server);
     flush();
     endMatch("the host sent " + why);
+}
+
+void LockstepPeer::giveUp(const std::string& why)
+{
+    log << "fusefight: left the match at " << hostName << ": " << why << "\n";
+    send(server, NetMessage::bye(ByeReason::silent));
+    network().closeLater(server);
+    flush();
+    endMatch(why);
 }

@@ -15,6 +15,11 @@ class LockstepPeer : public Lockstep {
 public:
     // No answer from the host in this long gives up.
     static constexpr int connectLimitMilliseconds = 10000;
+    // No turn from the host in this long, while this seat has played every
+    // turn it holds, gives up: a second longer than the host waits for a
+    // late peer before dropping it, so that the host's own patience with
+    // someone else runs out first.
+    static constexpr int turnLimitMilliseconds = silenceLimitMilliseconds + 1000;
 
     // Starts joining the match at address. Throws std::runtime_error when
     // the host's name cannot be resolved.
@@ -42,10 +47,13 @@ private:
     void takeSeatLeft(const NetMessage& message);
     void startMatch(const NetMessage& message);
     void fault(const std::string& why);
+    void giveUp(const std::string& why);
 
     std::string hostName;
     NetLink server = 0;
     TimePoint since;
+    // When this seat last played a turn or was sent one.
+    TimePoint lastTurn;
     int seatsWanted = 0;
 };
 

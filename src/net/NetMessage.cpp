@@ -152,6 +152,7 @@ void fields(Stream& s, NetMessage& m)
         s.u8(m.seat);
         s.u8(m.humans);
         s.check(isSeat(m.humans) && isSeat(m.seat) && m.seat <= m.humans, "seat out of range");
+        s.u64(m.secret);
         return;
     case NetMessageKind::seats:
         s.u8(m.takenSeats);
@@ -199,10 +200,15 @@ void fields(Stream& s, NetMessage& m)
         s.check(isSeat(m.seat) && m.seat != 1, "seat out of range");
         s.check(isTurn(m.turnNumber), "turn out of range");
         return;
-    case NetMessageKind::outOfSync:
+    case NetMessageKind::outOfSync: {
         s.u32(m.turnNumber);
         s.check(isTurn(m.turnNumber), "turn out of range");
+        unsigned int alone = m.partedAlone ? 1 : 0;
+        s.u8(alone);
+        s.check(alone <= 1, "parted out of range");
+        m.partedAlone = alone == 1;
         return;
+    }
     case NetMessageKind::bye:
         s.u8(m.reason);
         s.check(static_cast<unsigned int>(m.reason) <= static_cast<unsigned int>(ByeReason::silent),
@@ -223,12 +229,13 @@ NetMessage NetMessage::hello()
     return m;
 }
 
-NetMessage NetMessage::welcome(int seat, int humans)
+NetMessage NetMessage::welcome(int seat, int humans, std::uint64_t secret)
 {
     NetMessage m;
     m.kind = NetMessageKind::welcome;
     m.seat = seat;
     m.humans = humans;
+    m.secret = secret;
     return m;
 }
 
@@ -290,11 +297,12 @@ NetMessage NetMessage::seatLeft(int seat, std::uint32_t turn)
     return m;
 }
 
-NetMessage NetMessage::outOfSync(std::uint32_t turn)
+NetMessage NetMessage::outOfSync(std::uint32_t turn, bool partedAlone)
 {
     NetMessage m;
     m.kind = NetMessageKind::outOfSync;
     m.turnNumber = turn;
+    m.partedAlone = partedAlone;
     return m;
 }
 
@@ -327,7 +335,7 @@ bool NetMessage::operator==(const NetMessage& o) const
     return kind == o.kind && version == o.version && seat == o.seat && humans == o.humans && ais == o.ais &&
            level == o.level && inputDelay == o.inputDelay && seed == o.seed && takenSeats == o.takenSeats &&
            turnNumber == o.turnNumber && commands == o.commands && boardDigest == o.boardDigest &&
-           reason == o.reason && stamp == o.stamp;
+           reason == o.reason && stamp == o.stamp && secret == o.secret && partedAlone == o.partedAlone;
 }
 
 std::vector<std::uint8_t> encodeNetMessage(const NetMessage& message)
@@ -369,6 +377,33 @@ NetDecoding decodeNetMessage(const std::uint8_t* bytes, std::size_t size)
     }
     if (!result.error.empty()) result.message = NetMessage();
     return result;
+}
+
+std::vector<std::uint8_t> sealNetBytes(std::vector<std::uint8_t> bytes, std::uint64_t secret)
+{
+    for (std::size_t k = 0; k < NetMessage::sealBytes; k++) bytes.push_back(static_cast<std::uint8_t>(secret >> (8 * k)));
+    return bytes;
+}
+
+std::vector<std::uint8_t> encodeSealedNetMessage(const NetMessage& message, std::uint64_t secret)
+{
+    return sealNetBytes(encodeNetMessage(message), secret);
+}
+
+// The seal is looked at before anything else, every byte of it, so that a
+// stranger's datagram costs one comparison and says nothing of the secret
+// by how soon it is refused.
+NetDecoding decodeSealedNetMessage(const std::uint8_t* bytes, std::size_t size, std::uint64_t secret)
+{
+    NetDecoding forged;
+    forged.forged = true;
+    if (size < NetMessage::sealBytes) return forged;
+    const std::size_t body = size - NetMessage::sealBytes;
+    std::uint64_t difference = 0;
+    for (std::size_t k = 0; k < NetMessage::sealBytes; k++) {
+        difference |= static_cast<std::uint64_t>(bytes[body + k] ^ static_cast<std::uint8_t>(secret >> (8 * k)));
+    }
+    return difference == 0 ? decodeNetMessage(bytes, body) : forged;
 }
 
 std::uint8_t commandByte(const Command& c)

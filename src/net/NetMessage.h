@@ -14,7 +14,8 @@
 enum class NetMessageKind : std::uint8_t {
     // Joining peer to host, first of all: the protocol's name and version.
     hello = 1,
-    // Host to a joining peer: the seat it is given and the seats in all.
+    // Host to a joining peer: the seat it is given, the seats in all and the
+    // secret every later message on the connection carries, both ways.
     welcome,
     // Host to every peer while waiting: which seats are taken.
     seats,
@@ -30,7 +31,9 @@ enum class NetMessageKind : std::uint8_t {
     // from the turn named, the first relayed without it, and a computer
     // combatant takes the seat from the first game laid out after that turn.
     seatLeft,
-    // Host to every peer: the boards differ, the match stops.
+    // Host to a peer: the boards differ. Either this peer alone parted from
+    // the host's board and is dropped, or the host cannot tell who parted and
+    // the match stops everywhere.
     outOfSync,
     // Either way: the sender leaves, and why.
     bye,
@@ -60,9 +63,11 @@ struct NetMessage {
     // "FFNT": the first four bytes of every hello.
     static constexpr std::uint32_t magic = 0x46464e54;
     // Raised whenever a message changes in any way.
-    static constexpr std::uint16_t protocolVersion = 2;
+    static constexpr std::uint16_t protocolVersion = 3;
     // The largest encoded message: a turn of four seats.
     static constexpr std::size_t maxBytes = 16;
+    // The secret behind every message after the welcome.
+    static constexpr std::size_t sealBytes = 8;
     // Turns are counted from 1; no match comes near this many.
     static constexpr std::uint32_t maxTurn = 1000000000;
     // Turns a command may be sent ahead of the turn it is for.
@@ -82,16 +87,18 @@ struct NetMessage {
     std::uint64_t boardDigest = 0;            // digest
     ByeReason reason = ByeReason::quit;       // bye
     std::uint32_t stamp = 0;                  // ping, pong
+    std::uint64_t secret = 0;                 // welcome
+    bool partedAlone = false;                 // outOfSync: only the receiver parted from the host
 
     static NetMessage hello();
-    static NetMessage welcome(int seat, int humans);
+    static NetMessage welcome(int seat, int humans, std::uint64_t secret);
     static NetMessage seats(unsigned int taken);
     static NetMessage start(std::uint32_t seed, int humans, int ais, int level, int inputDelay, int seat);
     static NetMessage command(std::uint32_t turn, int seat, const Command& command);
     static NetMessage turn(std::uint32_t turn, const std::vector<Command>& commands);
     static NetMessage digest(std::uint32_t turn, std::uint64_t boardDigest);
     static NetMessage seatLeft(int seat, std::uint32_t turn);
-    static NetMessage outOfSync(std::uint32_t turn);
+    static NetMessage outOfSync(std::uint32_t turn, bool partedAlone);
     static NetMessage bye(ByeReason reason);
     static NetMessage ping(std::uint32_t stamp);
     static NetMessage pong(std::uint32_t stamp);
@@ -102,12 +109,23 @@ struct NetMessage {
 // The message as bytes, all numbers low byte first.
 std::vector<std::uint8_t> encodeNetMessage(const NetMessage& message);
 
-// The message in bytes, or why they are none (error not empty).
+// The message in bytes, or why they are none (error not empty). forged:
+// the bytes do not carry the connection's secret, so nothing says who sent
+// them; they are not read at all.
 struct NetDecoding {
     NetMessage message;
     std::string error;
+    bool forged = false;
 };
 NetDecoding decodeNetMessage(const std::uint8_t* bytes, std::size_t size);
+
+// After the welcome, every message on a connection is followed by its
+// secret: the proof that it comes from the machine at the other end and not
+// from a stranger who wrote that machine's address on a datagram.
+std::vector<std::uint8_t> sealNetBytes(std::vector<std::uint8_t> bytes, std::uint64_t secret);
+std::vector<std::uint8_t> encodeSealedNetMessage(const NetMessage& message, std::uint64_t secret);
+// The message sealed with secret, forged when the seal is missing or wrong.
+NetDecoding decodeSealedNetMessage(const std::uint8_t* bytes, std::size_t size, std::uint64_t secret);
 
 // A command as one byte: x + 1, y + 1 and the bomb in bits 0-1, 2-3 and 4.
 std::uint8_t commandByte(const Command& command);

@@ -47,7 +47,16 @@ public:
     int port() const { return transport->port(); }
     void connect(int to) { link = transport->connect(addressOf(to)); }
     void sendBytes(const std::vector<std::uint8_t>& bytes) { transport->send(link, bytes); }
-    void sendMessage(const NetMessage& m) { sendBytes(encodeNetMessage(m)); }
+    // Sealed with the secret of the welcome, once one was given either way.
+    void sendSealedBytes(const std::vector<std::uint8_t>& bytes)
+    {
+        sendBytes(welcomed ? sealNetBytes(bytes, secret) : bytes);
+    }
+    void sendMessage(const NetMessage& m)
+    {
+        sendSealedBytes(encodeNetMessage(m));
+        if (m.kind == NetMessageKind::welcome) learnSecret(m.secret);
+    }
     // Handles what has arrived; answers pings as they are due.
     void service()
     {
@@ -85,12 +94,21 @@ private:
     }
     void bytesArrived(NetLink, const std::uint8_t* bytes, std::size_t size) override
     {
-        received.push_back(decodeNetMessage(bytes, size).message);
+        received.push_back(welcomed ? decodeSealedNetMessage(bytes, size, secret).message
+                                    : decodeNetMessage(bytes, size).message);
+        if (received.back().kind == NetMessageKind::welcome) learnSecret(received.back().secret);
         if (received.back().kind == NetMessageKind::ping) pings.emplace_back(received.back().stamp, clock.now());
     }
     void linkClosed(NetLink) override { disconnected = true; }
+    void learnSecret(std::uint64_t given)
+    {
+        secret = given;
+        welcomed = true;
+    }
 
     std::unique_ptr<LoopbackTransport> transport;
+    bool welcomed = false;
+    std::uint64_t secret = 0;
     const NetClock& clock;
     NetLink link = 0;
     // The pings not answered yet, with when each came.
@@ -267,6 +285,217 @@ TEST_F(LockstepTest, BoardsThatDifferStopTheMatchEverywhereAtThatTurn)
         << hostLog.str();
 }
 
+// A stranger who writes a machine's address on its datagrams cannot read the
+// secret of that machine's connection: whatever it forges, with no secret or
+// a wrong one, to the host or to a peer, is ignored and counted, and nobody
+// is dropped for it. The match plays on alike everywhere.
+TEST_F(LockstepTest, ForgedMessagesAreIgnoredByHostAndPeersAndTheMatchPlaysOn)
+{
+    auto listening = network.listen();
+    LoopbackTransport& atHost = *listening;
+    LockstepHost host(std::move(listening), clock, setupOf(3, 0), 5, hostLog);
+    auto toSecond = network.client();
+    auto toThird = network.client();
+    LoopbackTransport& atSecond = *toSecond;
+    LoopbackTransport& atThird = *toThird;
+    LockstepPeer second(std::move(toSecond), clock, addressOf(host.getPort()), peerLog);
+    LockstepPeer third(std::move(toThird), clock, addressOf(host.getPort()), peerLog);
+    ASSERT_TRUE(pump.until({&host, &second, &third}, [&] { return playing(second) && playing(third); }));
+    Seat a{&host}, b{&second}, c{&third};
+    ASSERT_TRUE(pump.playTurns({&a, &b, &c}, 60, digest));
+
+    // What would end, freeze or stall the match if it were believed.
+    const std::vector<NetMessage> asPeers = {
+        NetMessage::digest(Lockstep::digestEvery, digest + 1), NetMessage::bye(ByeReason::quit),
+        NetMessage::command(61 + host.getInputDelay(), 2, Command()), NetMessage::pong(1)};
+    const std::vector<NetMessage> asHost = {
+        NetMessage::outOfSync(Lockstep::digestEvery, false), NetMessage::outOfSync(Lockstep::digestEvery, true),
+        NetMessage::bye(ByeReason::hostEnded), NetMessage::seatLeft(3, 70), NetMessage::turn(70, {{}, {}, {}})};
+    const std::vector<std::function<std::vector<std::uint8_t>(const NetMessage&)>> seals = {
+        [](const NetMessage& m) { return encodeNetMessage(m); },
+        [](const NetMessage& m) { return encodeSealedNetMessage(m, 0x5eed5eed5eed5eedull); },
+    };
+    for (const auto& seal : seals) {
+        for (const NetMessage& m : asPeers) atHost.forgeOnEveryLink(seal(m));
+        for (const NetMessage& m : asHost) {
+            atSecond.forgeOnEveryLink(seal(m));
+            atThird.forgeOnEveryLink(seal(m));
+        }
+    }
+    ASSERT_TRUE(pump.playTurns({&a, &b, &c}, 4 * Lockstep::digestEvery, digest));
+    EXPECT_EQ(a.turns, b.turns);
+    EXPECT_EQ(a.turns, c.turns);
+    EXPECT_TRUE(a.leftWith.empty());
+    for (const Lockstep* s : std::vector<const Lockstep*>{&host, &second, &third}) EXPECT_TRUE(playing(*s));
+    EXPECT_EQ(host.getForgeriesIgnored(), 2 * 2 * asPeers.size());
+    EXPECT_EQ(second.getForgeriesIgnored(), 2 * asHost.size());
+    EXPECT_EQ(third.getForgeriesIgnored(), 2 * asHost.size());
+    EXPECT_EQ(host.getPeersConnected(), 2);
+    EXPECT_EQ(hostLog.str(), "");
+    EXPECT_EQ(peerLog.str(), "");
+}
+
+// A peer whose board alone parted from the host's is dropped, telling it
+// why, and its seat goes to a computer combatant as for a person who left;
+// the host and the others play on, alike. Only when no peer's board is the
+// host's does the host stop the match everywhere: it cannot tell who parted.
+TEST_F(LockstepTest, APeerWhoseBoardAlonePartedIsDroppedAndTheOthersPlayOn)
+{
+    const long long parting = 2 * Lockstep::digestEvery;
+    const struct {
+        std::string name;
+        int humans;
+        std::vector<int> differing;
+        bool stops;
+    } cases[] = {
+        {"one of two peers", 3, {2}, false},
+        {"two of three peers", 4, {2, 4}, false},
+        {"every peer, alike among themselves", 3, {2, 3}, true},
+        {"every peer, each its own way", 4, {2, 3, 4}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        hostLog.str("");
+        const auto host = openHost(setupOf(c.humans, 0));
+        std::vector<std::unique_ptr<LockstepPeer>> peers;
+        for (int k = 2; k <= c.humans; k++) peers.push_back(join(host->getPort()));
+        std::vector<Lockstep*> sessions{host.get()};
+        for (const auto& p : peers) sessions.push_back(p.get());
+        ASSERT_TRUE(pump.until(sessions, [&] { return std::all_of(sessions.begin(), sessions.end(), [](Lockstep* s) {
+            return playing(*s);
+        }); }));
+        std::vector<Seat> seats;
+        for (Lockstep* s : sessions) seats.push_back(Seat{s});
+        std::vector<Seat*> all;
+        for (Seat& s : seats) all.push_back(&s);
+        const auto isDiffering = [&](const Lockstep& s) {
+            return std::find(c.differing.begin(), c.differing.end(), s.getSeat()) != c.differing.end();
+        };
+        // Each differing board parts at the second comparison, in a way of
+        // its own or the same for all.
+        const auto digestOf = [&](const Lockstep& s) {
+            if (!isDiffering(s) || s.getTurnsPlayed() < parting) return digest;
+            return c.humans == 4 && c.stops ? digest + static_cast<std::uint64_t>(s.getSeat()) : digest + 1;
+        };
+        ASSERT_TRUE(pump.playTurns(all, parting, digestOf));
+        ASSERT_TRUE(pump.until(sessions, [&] {
+            return std::all_of(sessions.begin(), sessions.end(), [&](Lockstep* s) {
+                return (s->getState() == LockstepState::ended) == (c.stops || isDiffering(*s));
+            });
+        }));
+        const std::string outOfSync = "out of sync at turn " + std::to_string(parting);
+        for (Lockstep* s : sessions) {
+            if (c.stops) {
+                EXPECT_EQ(s->getEndMessage(), outOfSync);
+            } else if (isDiffering(*s)) {
+                EXPECT_EQ(s->getEndMessage(), outOfSync + ": this machine parted from the host");
+                EXPECT_EQ(s->getOutOfSyncTurn(), parting);
+            }
+        }
+        for (int seat : c.differing) {
+            EXPECT_NE(hostLog.str().find("the board of seat " + std::to_string(seat) + " differs from the host's at turn " +
+                                         std::to_string(parting)),
+                      std::string::npos)
+                << hostLog.str();
+        }
+        if (c.stops) continue;
+        EXPECT_NE(hostLog.str().find("it parted from the host's board at turn " + std::to_string(parting)),
+                  std::string::npos)
+            << hostLog.str();
+        std::vector<Seat*> staying;
+        for (Seat* s : all) {
+            if (!isDiffering(*s->session)) staying.push_back(s);
+        }
+        ASSERT_TRUE(pump.playTurns(staying, 5 * Lockstep::digestEvery, digestOf));
+        for (Seat* s : staying) {
+            EXPECT_TRUE(playing(*s->session));
+            EXPECT_EQ(s->turns, staying.front()->turns);
+            EXPECT_EQ(s->leftWith, staying.front()->leftWith);
+        }
+        // Every parted seat leaves with a turn, as a person who left does.
+        std::vector<int> left;
+        for (const auto& [turn, seatsLeft] : staying.front()->leftWith) left.insert(left.end(), seatsLeft.begin(), seatsLeft.end());
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, c.differing);
+    }
+}
+
+// A connection that takes the last free seat and goes again, by saying
+// goodbye or before answering its first ping, leaves the seat free and the
+// host waiting: nothing starts without every seat held or the host's word.
+// A friend who comes next gets the seat.
+TEST_F(LockstepTest, ALastSeatTakenAndLeftAgainStartsNothing)
+{
+    const struct {
+        std::string name;
+        bool saysBye;
+    } cases[] = {
+        {"hello, then bye", true},
+        {"hello, then gone before its first pong", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto host = openHost(setupOf(3, 0));
+        const auto first = join(host->getPort());
+        ASSERT_TRUE(pump.until({host.get(), first.get()}, [&] { return first->getState() == LockstepState::waiting; }));
+        auto passing = seatedMutePeer(*host);
+        EXPECT_EQ(host->getTakenSeats(), 0b111u);
+        if (c.saysBye) {
+            passing->sendMessage(NetMessage::bye(ByeReason::quit));
+            settle(*host, {passing.get()});
+            // Closed at once: it holds no room a friend needs.
+            EXPECT_TRUE(passing->disconnected);
+        } else {
+            passing.reset();
+        }
+        ASSERT_TRUE(pump.until({host.get(), first.get()}, [&] { return first->getTakenSeats() == 0b011u; }));
+        clock.advance(LockstepHost::helloLimitMilliseconds + 1);
+        ASSERT_TRUE(pump.until({host.get(), first.get()}, [&] { return host->getPeersConnected() == 1; }));
+        EXPECT_EQ(host->getState(), LockstepState::waiting);
+        EXPECT_EQ(host->getTakenSeats(), 0b011u);
+
+        const auto friendly = join(host->getPort());
+        ASSERT_TRUE(pump.until({host.get(), first.get(), friendly.get()}, [&] { return playing(*friendly); }));
+        EXPECT_EQ(friendly->getSeat(), 3);
+        EXPECT_EQ(host->getSetup(), setupOf(3, 0));
+    }
+}
+
+// A host that keeps the connection up but relays no more turns: the joiner,
+// once it has played every turn it holds, waits for the next no longer than
+// its patience, then leaves, telling the host, and says why.
+TEST_F(LockstepTest, AJoinerGivesUpOnAHostThatStopsSendingTurns)
+{
+    RawMachine mute(network.listen(), clock);
+    const auto peer = join(mute.port());
+    ASSERT_TRUE(pump.until({peer.get()}, [&] {
+        mute.service();
+        return !mute.received.empty();
+    }));
+    mute.sendMessage(NetMessage::welcome(2, 2, 99));
+    mute.sendMessage(NetMessage::start(1, 2, 0, 0, 2, 2));
+    mute.sendMessage(NetMessage::turn(1, {{}, {}}));
+    mute.sendMessage(NetMessage::turn(2, {{}, {}}));
+    ASSERT_TRUE(pump.until({peer.get()}, [&] { return peer->isTurnReady(); }));
+    // Turns held but not played are this machine's to play, not the host's.
+    clock.advance(LockstepPeer::turnLimitMilliseconds + 1);
+    peer->service(0);
+    ASSERT_TRUE(playing(*peer));
+    while (peer->isTurnReady()) peer->takeTurn(Command());
+    clock.advance(LockstepPeer::turnLimitMilliseconds);
+    peer->service(0);
+    ASSERT_TRUE(playing(*peer));
+    clock.advance(1);
+    ASSERT_TRUE(pump.until({peer.get()}, [&] {
+        mute.service();
+        return peer->getState() == LockstepState::ended && mute.disconnected;
+    }));
+    EXPECT_EQ(peer->getEndMessage(), "the host stopped sending turns");
+    EXPECT_TRUE(mute.saidBye(ByeReason::silent));
+    EXPECT_EQ(peerLog.str(), "fusefight: left the match at localhost:" + std::to_string(mute.port()) +
+                                 ": the host stopped sending turns\n");
+}
+
 TEST_F(LockstepTest, TheHostLeavingEndsTheMatchForItsPeersAndLatePeersAreRefused)
 {
     auto host = openHost(setupOf(2, 0));
@@ -338,7 +567,9 @@ TEST_F(LockstepTest, PeersAtFaultAreDroppedWithAReason)
         {"garbage", false, std::vector<std::uint8_t>(100, 0xee), ByeReason::protocolFault,
          "sent no valid message (message of 100 bytes)"},
         {"another version", false, encodeNetMessage(otherVersion), ByeReason::wrongVersion,
-         "speaks version 3 of the protocol, not 2"},
+         "speaks version 4 of the protocol, not 3"},
+        {"the version before the secrets", false, {1, 'T', 'N', 'F', 'F', 2, 0}, ByeReason::wrongVersion,
+         "speaks version 2 of the protocol, not 3"},
         {"no hello", false, encodeNetMessage(NetMessage::command(3, 2, Command())), ByeReason::protocolFault,
          "sent a command message before saying hello"},
         {"another seat", true, encodeNetMessage(NetMessage::command(owed, 1, Command())), ByeReason::protocolFault,
@@ -365,7 +596,7 @@ TEST_F(LockstepTest, PeersAtFaultAreDroppedWithAReason)
             ASSERT_TRUE(pumpWith(*host, {raw.get()}, [&] { return playing(*host); }));
             ASSERT_EQ(static_cast<std::uint32_t>(host->getInputDelay()) + 1, owed);
         }
-        raw->sendBytes(c.bytes);
+        raw->sendSealedBytes(c.bytes);
         ASSERT_TRUE(pumpWith(*host, {raw.get()}, [&] { return raw->disconnected; }));
         EXPECT_TRUE(raw->saidBye(c.reason));
         EXPECT_EQ(hostLog.str().rfind("fusefight: dropped loopback:", 0), 0u) << hostLog.str();
@@ -511,10 +742,10 @@ TEST_F(LockstepTest, AHostAtFaultIsLeft)
             return !fake.received.empty();
         }));
         ASSERT_EQ(fake.received.front().kind, NetMessageKind::hello);
-        fake.sendMessage(NetMessage::welcome(2, 3));
+        fake.sendMessage(NetMessage::welcome(2, 3, 77));
         fake.sendMessage(NetMessage::start(1, 3, 0, 0, 3, 2));
         for (const NetMessage& next : c.after) fake.sendMessage(next);
-        if (c.after.empty()) fake.sendBytes({});
+        if (c.after.empty()) fake.sendSealedBytes({});
         ASSERT_TRUE(pump.until({peer.get()}, [&] {
             fake.service();
             return peer->getState() == LockstepState::ended && fake.disconnected;

@@ -31,6 +31,13 @@ void LoopbackTransport::cutOff()
     events.clear();
 }
 
+void LoopbackTransport::forgeOnEveryLink(const std::vector<std::uint8_t>& bytes)
+{
+    for (const auto& [link, end] : links) {
+        if (end.other != nullptr) events.push_back({Event::Kind::arrived, link, bytes});
+    }
+}
+
 NetLink LoopbackTransport::connect(const NetAddress& address)
 {
     links[++lastLink] = End{nullptr, 0, address.port};

@@ -41,6 +41,9 @@ public:
     // off: the other end of every link is told the link is closed, and
     // nothing more comes here or leaves.
     void cutOff();
+    // Bytes a stranger wrote the address of the other end of every link on:
+    // they arrive as if that machine had sent them.
+    void forgeOnEveryLink(const std::vector<std::uint8_t>& bytes);
 
     // The address's host name is not looked at: every machine is on this one
     // network. Nobody listening at its port closes the link at once.

@@ -35,6 +35,12 @@ bool SessionPump::until(const std::vector<Lockstep*>& sessions, const std::funct
 
 bool SessionPump::playTurns(const std::vector<Seat*>& seats, long long turns, std::uint64_t digest) const
 {
+    return playTurns(seats, turns, [digest](const Lockstep&) { return digest; });
+}
+
+bool SessionPump::playTurns(const std::vector<Seat*>& seats, long long turns,
+                            const std::function<std::uint64_t(const Lockstep&)>& digestOf) const
+{
     std::vector<Lockstep*> sessions;
     for (Seat* seat : seats) sessions.push_back(seat->session);
     return until(sessions, [&] {
@@ -44,7 +50,7 @@ bool SessionPump::playTurns(const std::vector<Seat*>& seats, long long turns, st
             while (s.isTurnReady() && s.getTurnsPlayed() < turns) {
                 seat->turns.push_back(s.takeTurn(scripted(s.getSeat(), s.getTurnsPlayed() + 1 + s.getInputDelay())));
                 if (!s.getSeatsLeftWithTurn().empty()) seat->leftWith[s.getTurnsPlayed()] = s.getSeatsLeftWithTurn();
-                s.turnPlayed(digest);
+                s.turnPlayed(digestOf(s));
             }
             all = all && s.getTurnsPlayed() >= turns;
         }

@@ -37,6 +37,9 @@ public:
     // sent the input delay ahead, until every seat has played turns of them;
     // after each turn it reports digest as its board's.
     bool playTurns(const std::vector<Seat*>& seats, long long turns, std::uint64_t digest) const;
+    // The same, each seat reporting digestOf(its session) after each turn.
+    bool playTurns(const std::vector<Seat*>& seats, long long turns,
+                   const std::function<std::uint64_t(const Lockstep&)>& digestOf) const;
 
 private:
     int rounds;
