@@ -1,7 +1,8 @@
 // LockstepOverEnetTest.cpp -- a few hosts and peers in one process over real
 // sockets on the loopback address: a whole match joined by name, the round
 // trips and bytes the network library counts, leaving and refusing, a peer
-// at fault named by its address, and a port in use.
+// at fault named by its address, connections from one address bounded, and
+// a port in use.
 #include <gtest/gtest.h>
 
 #include <enet/enet.h>
@@ -170,6 +171,35 @@ TEST(LockstepOverEnetTest, APeerAtFaultIsDroppedNamingItsAddress)
     EXPECT_EQ(hostLog.str().rfind("fusefight: dropped 127.0.0.1:", 0), 0u) << hostLog.str();
     EXPECT_NE(hostLog.str().find(": it sent no valid message (message of 100 bytes)"), std::string::npos)
         << hostLog.str();
+}
+
+// Connections from one address beyond the seats there are to join are
+// turned away by the network itself, so that one machine cannot hold the
+// room a friend elsewhere needs; those it already holds stay.
+TEST(LockstepOverEnetTest, OneAddressHoldsNoMoreConnectionsThanThereAreSeatsToJoin)
+{
+    std::ostringstream hostLog;
+    LockstepHost host(0, setupOf(seatCount, 0), 5, hostLog);
+    std::vector<std::unique_ptr<RawClient>> held;
+    for (int k = 2; k <= seatCount; k++) held.push_back(std::make_unique<RawClient>(host.getPort()));
+    const auto serviceHeld = [&] {
+        bool all = true;
+        for (const auto& raw : held) {
+            raw->service();
+            all = all && raw->connected;
+        }
+        return all;
+    };
+    ASSERT_TRUE(pump.until({&host}, serviceHeld));
+    RawClient extra(host.getPort());
+    ASSERT_TRUE(pump.until({&host}, [&] {
+        serviceHeld();
+        extra.service();
+        return extra.disconnected;
+    }));
+    for (const auto& raw : held) EXPECT_FALSE(raw->disconnected);
+    EXPECT_EQ(host.getPeersConnected(), seatCount - 1);
+    EXPECT_EQ(host.getState(), LockstepState::waiting);
 }
 
 TEST(LockstepOverEnetTest, APortInUseIsRefusedNamingIt)
