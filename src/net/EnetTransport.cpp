@@ -86,7 +86,11 @@ EnetTransport::~EnetTransport() { enet_host_destroy(host); }
 NetLink EnetTransport::connect(const NetAddress& address)
 {
     ENetAddress to{};
-    if (enet_address_set_host(&to, address.host.c_str()) != 0) throw std::runtime_error("cannot find the host '" + address.host + "'");
+    // The loopback names are answered here: a bare system may have no
+    // resolver that knows them.
+    const int found = isLoopbackName(address.host) ? enet_address_set_host_ip(&to, loopbackAddress)
+                                                   : enet_address_set_host(&to, address.host.c_str());
+    if (found != 0) throw std::runtime_error("cannot find the host '" + address.host + "'");
     to.port = static_cast<enet_uint16>(address.port);
     ENetPeer* peer = enet_host_connect(host, &to, 1, 0);
     if (peer == nullptr) {

@@ -1,5 +1,8 @@
-// NetAddress.cpp -- reading HOST[:PORT].
+// NetAddress.cpp -- reading HOST[:PORT], and the names that are this machine.
 #include "NetAddress.h"
+
+#include <algorithm>
+#include <cctype>
 
 bool parseNetPort(const std::string& text, int& port)
 {
@@ -33,4 +36,16 @@ ParsedNetAddress parseNetAddress(const std::string& text)
         parsed.error = "'" + text + "': the port must be a number from 1 to 65535";
     }
     return parsed;
+}
+
+bool isLoopbackName(const std::string& host)
+{
+    std::string name = host;
+    if (!name.empty() && name.back() == '.') name.pop_back();
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string top = "localhost";
+    const std::string under = "." + top;
+    return name == top ||
+           (name.size() > under.size() && name.compare(name.size() - under.size(), under.size(), under) == 0);
 }

@@ -23,4 +23,11 @@ ParsedNetAddress parseNetAddress(const std::string& text);
 // A port as typed after --host or a colon: 1 to 65535; false otherwise.
 bool parseNetPort(const std::string& text, int& port);
 
+// localhost and every name under it (game.localhost) are this machine's
+// loopback address by the names' own standard: they are answered without
+// asking a resolver, which a bare system may lack. Any case, with or
+// without the final dot.
+bool isLoopbackName(const std::string& host);
+constexpr const char* loopbackAddress = "127.0.0.1";
+
 #endif

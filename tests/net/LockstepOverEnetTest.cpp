@@ -85,7 +85,10 @@ TEST(LockstepOverEnetTest, AMatchJoinedByNameHandsEverySeatTheSameCommands)
     std::ostringstream hostLog;
     std::ostringstream peerLog;
     LockstepHost host(0, setupOf(3, 1), 99, hostLog);
-    LockstepPeer second(local("localhost", host.getPort()), peerLog);
+    // A name under localhost is the loopback address without asking the
+    // resolver, which may not know it (this machine's hosts file names
+    // localhost alone).
+    LockstepPeer second(local("game.localhost", host.getPort()), peerLog);
     LockstepPeer third(local("127.0.0.1", host.getPort()), peerLog);
     ASSERT_TRUE(pump.until({&host, &second, &third}, [&] { return playing(second) && playing(third); }));
     // The host's own pings measured the round trips: a loopback's are a
