@@ -5,18 +5,19 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
+
+#include "UserFile.h"
 
 namespace {
 
-// The whole file, or nothing when there is none to read.
-std::optional<std::string> readWhole(const std::string& path)
+// The whole file; nothing when there is none, or when it cannot be used,
+// which the warning says once, with what the game does instead.
+std::optional<std::string> readSettings(const std::string& path, const std::string& instead, std::ostream& warnings)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    const UserFileReading file = readUserFile(path, ConfigFolder::maxFileBytes, "a file of settings");
+    if (file.problem.empty()) return file.text;
+    if (!file.absent) warnings << "fusefight: " << path << ": " << file.problem << "; " << instead << "\n";
+    return std::nullopt;
 }
 
 }  // namespace
@@ -38,21 +39,26 @@ void ConfigFolder::readBindings(KeyBindings& bindings, std::ostream& warnings) c
 {
     if (folder.empty()) return;
     const std::string file = folder + bindingsFile;
-    const std::optional<std::string> text = readWhole(file);
+    const std::optional<std::string> text = readSettings(file, "the standard keys are used", warnings);
     if (!text) return;
-    for (const std::string& warning : bindings.applyFile(*text, file)) warnings << "fusefight: " << warning << "\n";
+    const std::vector<std::string> faults = bindings.applyFile(*text, file);
+    for (std::size_t k = 0; k < faults.size() && k < mostLineWarnings; k++) warnings << "fusefight: " << faults[k] << "\n";
+    if (faults.size() > mostLineWarnings) {
+        warnings << "fusefight: " << file << ": " << faults.size() - mostLineWarnings << " more lines left out\n";
+    }
 }
 
 std::optional<MatchSetup> ConfigFolder::keptMatch(std::ostream& warnings) const
 {
     if (folder.empty()) return std::nullopt;
     const std::string file = folder + keptMatchFile;
-    const std::optional<std::string> text = readWhole(file);
+    const std::string instead = "the standard match is played";
+    const std::optional<std::string> text = readSettings(file, instead, warnings);
     if (!text) return std::nullopt;
     std::string problem;
     const MatchSetup setup = MatchSetup::fromText(*text, problem);
     if (problem.empty()) return setup;
-    warnings << "fusefight: " << file << ": " << problem << "; the standard match is played\n";
+    warnings << "fusefight: " << file << ": " << problem << "; " << instead << "\n";
     return std::nullopt;
 }
 
@@ -63,6 +69,9 @@ void ConfigFolder::keepMatch(const MatchSetup& setup, std::ostream& warnings) co
     // the old choice whole rather than half a new one.
     const std::string file = folder + keptMatchFile;
     const std::string aside = file + ".new";
+    // Whatever stands in the way aside (a named pipe would hold the writing
+    // up until someone read it) goes first.
+    std::remove(aside.c_str());
     {
         std::ofstream out(aside, std::ios::binary | std::ios::trunc);
         out << setup.toText();

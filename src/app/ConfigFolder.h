@@ -3,6 +3,7 @@
 #ifndef FUSEFIGHT_CONFIG_FOLDER_H
 #define FUSEFIGHT_CONFIG_FOLDER_H
 
+#include <cstddef>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -16,6 +17,12 @@ public:
     static constexpr const char* bindingsFile = "keys.txt";
     // Written whenever a new match is started from the pause screen.
     static constexpr const char* keptMatchFile = "match.txt";
+    // Either file holds a few lines; a larger one is no file of the game's
+    // and is left unread.
+    static constexpr std::size_t maxFileBytes = 256 * 1024;
+    // Warnings about the lines of one file: a file of nothing but faults
+    // says so without flooding the terminal.
+    static constexpr std::size_t mostLineWarnings = 10;
 
     // The folder the system gives this game for its user's files.
     ConfigFolder();
@@ -26,7 +33,8 @@ public:
     const std::string& path() const;
 
     // Applies the bindings file when there is one; each line it cannot use
-    // gives one warning line.
+    // gives one warning line, up to mostLineWarnings. A file that cannot be
+    // read (no regular file, too large) gives one warning and changes nothing.
     void readBindings(KeyBindings& bindings, std::ostream& warnings) const;
     // The match kept by an earlier run, if there is one and it can be played.
     std::optional<MatchSetup> keptMatch(std::ostream& warnings) const;

@@ -3,6 +3,8 @@
 
 #include <sstream>
 
+#include "UserFile.h"
+
 namespace {
 
 bool readAction(const std::string& word, KeyAction& action)
@@ -26,13 +28,12 @@ std::string readBindingLine(const std::string& line, int& slotIndex, KeyAction& 
     std::getline(words >> std::ws, name);
     while (!name.empty() && (name.back() == ' ' || name.back() == '\t' || name.back() == '\r')) name.pop_back();
     if (person.size() != 1 || person[0] < '1' || person[0] > '0' + KeyBindings::slotCount) {
-        return "the person is a number from 1 to " + std::to_string(KeyBindings::slotCount) + ", not '" + person +
-               "'";
+        return "the person is a number from 1 to " + std::to_string(KeyBindings::slotCount) + ", not " + quotedText(person);
     }
-    if (!readAction(actionWord, action)) return "the action is up, down, left, right or bomb, not '" + actionWord + "'";
+    if (!readAction(actionWord, action)) return "the action is up, down, left, right or bomb, not " + quotedText(actionWord);
     if (name.empty()) return "no key is named";
     key = SDL_GetKeyFromName(name.c_str());
-    if (key == SDLK_UNKNOWN) return "no key is called '" + name + "'";
+    if (key == SDLK_UNKNOWN) return "no key is called " + quotedText(name);
     slotIndex = person[0] - '1';
     return {};
 }

@@ -3,6 +3,8 @@
 
 #include <sstream>
 
+#include "UserFile.h"
+
 std::string MatchSetup::problem() const
 {
     if (humans < 0 || humans > maxCombatants) {
@@ -54,13 +56,13 @@ MatchSetup MatchSetup::fromText(const std::string& text, std::string& problem)
             understood = count(setup.ais);
         } else if (understood && name == "level") {
             if (!findComputerLevel(value, setup.level)) {
-                problem = "no computer level is called '" + value + "'";
+                problem = "no computer level is called " + quotedText(value);
                 break;
             }
         } else {
             understood = false;
         }
-        if (!understood) problem = "line " + std::to_string(number) + " is not understood: '" + line + "'";
+        if (!understood) problem = "line " + std::to_string(number) + " is not understood: " + quotedText(line);
     }
     if (problem.empty()) problem = setup.problem();
     return setup;

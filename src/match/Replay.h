@@ -40,9 +40,11 @@ public:
     static constexpr int firstFormatVersion = 1;
     // Over 200 days of play at 50 turns a second.
     static constexpr long long maxTurns = 1000000000;
-    // A ten-minute match takes a few kilobytes; this is hours of busy play
-    // and keeps a reader's memory small whatever it is handed.
-    static constexpr std::size_t maxBytes = 4 * 1024 * 1024;
+    // Ten minutes of play take from a few kilobytes to some hundreds, when
+    // four people change their commands every turn: this holds hours of the
+    // busiest play and keeps a reader's memory within bounds whatever it is
+    // handed.
+    static constexpr std::size_t maxBytes = 16 * 1024 * 1024;
     static constexpr std::size_t maxLineBytes = 256;
 
     Replay() = default;

@@ -2,20 +2,15 @@
 // reason a person can act on.
 #include "ReplayReader.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <utility>
 
 #include "MatchScores.h"
 #include "MatchSetup.h"
+#include "UserFile.h"
 
 namespace {
-
-constexpr std::size_t longestQuotedWord = 24;
 
 std::vector<std::string> splitWords(const std::string& line)
 {
@@ -28,13 +23,6 @@ std::vector<std::string> splitWords(const std::string& line)
         }
     }
     return words;
-}
-
-// A word as a message shows it: short, and only printable characters get here.
-std::string quoted(const std::string& word)
-{
-    if (word.size() <= longestQuotedWord) return "'" + word + "'";
-    return "'" + word.substr(0, longestQuotedWord) + "...'";
 }
 
 // A whole number written the one way the writer writes it: digits only, no
@@ -89,19 +77,9 @@ ReplayReader::ReplayReader(std::string readerName) : name(std::move(readerName))
 ReplayReading ReplayReader::readFile(const std::string& path)
 {
     ReplayReader reader(path);
-    std::error_code failure;
-    const std::filesystem::file_status status = std::filesystem::status(path, failure);
-    if (std::filesystem::is_directory(status)) return reader.refuse("a folder, not a replay");
-    if (std::filesystem::is_regular_file(status)) {
-        const std::uintmax_t size = std::filesystem::file_size(path, failure);
-        if (!failure && size > Replay::maxBytes) {
-            return reader.refuse(std::to_string(size) + " bytes, more than a replay can hold (" +
-                                 std::to_string(Replay::maxBytes) + ")");
-        }
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return reader.refuse(std::string("cannot be opened (") + std::strerror(errno) + ")");
-    return reader.read(in);
+    const UserFileReading file = readUserFile(path, Replay::maxBytes, "a replay");
+    if (!file.problem.empty()) return reader.refuse(file.problem);
+    return reader.readWhole(file.text);
 }
 
 ReplayReading ReplayReader::read(std::istream& in)
@@ -118,6 +96,11 @@ ReplayReading ReplayReader::read(std::istream& in)
     if (text.size() > Replay::maxBytes) {
         return refuse("more than " + std::to_string(Replay::maxBytes) + " bytes, more than a replay can hold");
     }
+    return readWhole(text);
+}
+
+ReplayReading ReplayReader::readWhole(const std::string& text)
+{
     const std::string error = readText(text);
     if (!error.empty()) return refuse(error);
     return {std::move(replay), {}};
@@ -180,7 +163,7 @@ std::string ReplayReader::readLine(const std::string& line)
     if (words[0] == "handover") return readHandOverLine(words);
     if (words[0] == "check") return readCheckLine(words);
     if (words[0][0] >= '0' && words[0][0] <= '9') return readRunLine(words);
-    return "expected a run of turns, a game line, a hand-over line or the check line, found " + quoted(words[0]);
+    return "expected a run of turns, a game line, a hand-over line or the check line, found " + quotedText(words[0]);
 }
 
 std::string ReplayReader::readFormatLine(const std::vector<std::string>& words)
@@ -201,7 +184,7 @@ std::string ReplayReader::readSeedLine(const std::vector<std::string>& words)
 {
     long long value = 0;
     const long long maxSeed = std::numeric_limits<unsigned int>::max();
-    if (words[0] != "seed") return "expected the seed line, found " + quoted(words[0]);
+    if (words[0] != "seed") return "expected the seed line, found " + quotedText(words[0]);
     if (words.size() != 2 || !readNumber(words[1], 0, maxSeed, value)) {
         return "the seed should be " + numberRange(0, maxSeed);
     }
@@ -212,7 +195,7 @@ std::string ReplayReader::readSeedLine(const std::vector<std::string>& words)
 std::string ReplayReader::readHumansLine(const std::vector<std::string>& words)
 {
     long long value = 0;
-    if (words[0] != "humans") return "expected the humans line, found " + quoted(words[0]);
+    if (words[0] != "humans") return "expected the humans line, found " + quotedText(words[0]);
     if (words.size() != 2 || !readNumber(words[1], 0, MatchSetup::maxCombatants, value)) {
         return "the number of humans should be " + numberRange(0, MatchSetup::maxCombatants);
     }
@@ -222,12 +205,12 @@ std::string ReplayReader::readHumansLine(const std::vector<std::string>& words)
 
 std::string ReplayReader::readComputersLine(const std::vector<std::string>& words)
 {
-    if (words[0] != "computers") return "expected the computers line, found " + quoted(words[0]);
+    if (words[0] != "computers") return "expected the computers line, found " + quotedText(words[0]);
     const std::vector<std::string> levels(words.begin() + 1, words.end());
     for (const std::string& level : levels) {
         ComputerLevel known;
         if (!findComputerLevel(level, known)) {
-            return "unknown computer level " + quoted(level) + " (this build knows " + computerLevelList() + ")";
+            return "unknown computer level " + quotedText(level) + " (this build knows " + computerLevelList() + ")";
         }
     }
     const int combatants = humans + static_cast<int>(levels.size());
@@ -243,7 +226,7 @@ std::string ReplayReader::readRunLine(const std::vector<std::string>& words)
 {
     long long length = 0;
     if (!readNumber(words[0], 1, Replay::maxTurns, length)) {
-        return "a run lasts " + numberRange(1, Replay::maxTurns) + " turns, not " + quoted(words[0]);
+        return "a run lasts " + numberRange(1, Replay::maxTurns) + " turns, not " + quotedText(words[0]);
     }
     if (replay.getTurns() + length > Replay::maxTurns) {
         return "more than " + std::to_string(Replay::maxTurns) + " turns in all";
@@ -255,7 +238,7 @@ std::string ReplayReader::readRunLine(const std::vector<std::string>& words)
     std::vector<Command> commands(humans);
     for (int k = 0; k < humans; k++) {
         if (!parseCommandToken(words[k + 1], commands[k])) {
-            return quoted(words[k + 1]) + " is not a command (n, ne, e, se, s, sw, w, nw or -, then * for a bomb)";
+            return quotedText(words[k + 1]) + " is not a command (n, ne, e, se, s, sw, w, nw or -, then * for a bomb)";
         }
     }
     replay.addRun(static_cast<int>(length), commands);
@@ -314,7 +297,7 @@ std::string ReplayReader::readHandOverLine(const std::vector<std::string>& words
     }
     ComputerLevel known;
     if (!findComputerLevel(words[5], known)) {
-        return "unknown computer level " + quoted(words[5]) + " (this build knows " + computerLevelList() + ")";
+        return "unknown computer level " + quotedText(words[5]) + " (this build knows " + computerLevelList() + ")";
     }
     replay.addHandOver(static_cast<int>(seat), words[5]);
     return {};
@@ -351,7 +334,7 @@ std::string ReplayReader::readCheckLine(const std::vector<std::string>& words)
                joined(fromGames.get()) + ")";
     }
     const std::string& digest = words.back();
-    if (!isBoardDigest(digest)) return "the board's digest should be 16 digits from 0-9 and a-f, not " + quoted(digest);
+    if (!isBoardDigest(digest)) return "the board's digest should be 16 digits from 0-9 and a-f, not " + quotedText(digest);
     replay.setFinalScores(scores);
     replay.setFinalBoard(digest);
     checked = true;

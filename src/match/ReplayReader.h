@@ -24,11 +24,13 @@ public:
 
     // Reads no more than Replay::maxBytes + 1 bytes of in.
     ReplayReading read(std::istream& in);
-    // A file too large is refused before any of it is read.
+    // A file too large is refused before any of it is read, and anything but
+    // a file (a named pipe, a device) without being waited on.
     static ReplayReading readFile(const std::string& path);
 
 private:
     ReplayReading refuse(const std::string& what) const;
+    ReplayReading readWhole(const std::string& text);
     std::string readText(const std::string& text);
     std::string readLine(const std::string& line);
     std::string readFormatLine(const std::vector<std::string>& words);

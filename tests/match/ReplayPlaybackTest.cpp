@@ -15,6 +15,7 @@
 #include "MatchRecorder.h"
 #include "ReplayPlayer.h"
 #include "ReplayReader.h"
+#include "ScratchFolder.h"
 #include "ScriptedMatch.h"
 
 namespace {
@@ -43,25 +44,6 @@ long long divergenceTurn(const std::string& divergence)
     return std::stoll(divergence.substr(divergence.find(' ') + 1));
 }
 
-class ScratchFolder {
-public:
-    ScratchFolder()
-        : path(std::filesystem::temp_directory_path() / ("fusefight-playback-test-" + std::to_string(::getpid())))
-    {
-        std::filesystem::create_directories(path);
-    }
-    ~ScratchFolder() { std::filesystem::remove_all(path); }
-    std::string file(const std::string& name) const { return (path / name).string(); }
-    int entries() const
-    {
-        int n = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(path)) n += entry.exists();
-        return n;
-    }
-
-private:
-    std::filesystem::path path;
-};
 
 std::string fileText(const std::string& path)
 {

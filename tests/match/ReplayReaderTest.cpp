@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ReplayReader.h"
+#include "ScratchFolder.h"
 #include "ScriptedMatch.h"
 
 namespace {
@@ -23,22 +24,6 @@ ReplayReading readText(const std::string& text)
     std::istringstream in(text);
     return ReplayReader("match.replay").read(in);
 }
-
-// A folder of its own for files made by one test, gone when it ends.
-class ScratchFolder {
-public:
-    ScratchFolder()
-        : path(std::filesystem::temp_directory_path() /
-               ("fusefight-replay-test-" + std::to_string(::getpid())))
-    {
-        std::filesystem::create_directories(path);
-    }
-    ~ScratchFolder() { std::filesystem::remove_all(path); }
-    std::string file(const std::string& name) const { return (path / name).string(); }
-
-private:
-    std::filesystem::path path;
-};
 
 }  // namespace
 
@@ -139,12 +124,12 @@ TEST(ReplayReaderTest, TooMuchIsRefusedWithoutBeingHeld)
     const std::string huge = folder.file("huge.replay");
     std::ofstream(huge).close();
     std::filesystem::resize_file(huge, 1ull << 30);
-    EXPECT_EQ(ReplayReader::readFile(huge).error, huge + ": 1073741824 bytes, more than a replay can hold (4194304)");
+    EXPECT_EQ(ReplayReader::readFile(huge).error, huge + ": 1073741824 bytes, more than a replay can hold (16777216)");
 
     // From a stream the size is not known ahead: it is read up to the limit.
     std::string endless = header;
     while (endless.size() <= Replay::maxBytes) endless += "1 n\n";
-    EXPECT_EQ(readText(endless).error, "match.replay: more than 4194304 bytes, more than a replay can hold");
+    EXPECT_EQ(readText(endless).error, "match.replay: more than 16777216 bytes, more than a replay can hold");
 
     const std::string missing = folder.file("missing.replay");
     EXPECT_EQ(ReplayReader::readFile(missing).error, missing + ": cannot be opened (No such file or directory)");

@@ -1,0 +1,32 @@
+// UserFile.h -- the files a person hands the game (a replay, the keys, the
+// kept match), read without waiting on a pipe or filling the memory, and
+// their text quoted in messages without upsetting the terminal.
+#ifndef FUSEFIGHT_USER_FILE_H
+#define FUSEFIGHT_USER_FILE_H
+
+#include <cstddef>
+#include <string>
+
+struct UserFileReading {
+    std::string text;
+    // Empty when the whole file was read; otherwise why not, to follow the
+    // file's name and a colon: "a named pipe, not a replay".
+    std::string problem;
+    // There is no such file: most of the player's files are optional.
+    bool absent = false;
+};
+
+// Reads the regular file at path, of at most maxBytes. Anything else (a
+// folder, a named pipe, a device) is refused without being waited on or read,
+// a larger file before a byte of it is read; what names what the file should
+// have been ("a replay"). Never blocks on the file.
+UserFileReading readUserFile(const std::string& path, std::size_t maxBytes, const std::string& what);
+
+// Text taken from a file, quoted for a message of one line: at most
+// longestQuotedText characters of it, then "..."; control characters and
+// bytes that are not text shown as \xNN, so that what a file holds can never
+// clear the screen, ring or retitle the terminal.
+std::string quotedText(const std::string& text);
+constexpr std::size_t longestQuotedText = 60;
+
+#endif
