@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "UserFile.h"
 
 namespace {
 
@@ -24,11 +25,22 @@ std::string systemError(const std::string& what, const std::string& path)
     return "cannot " + what + " " + path + " (" + std::strerror(errno) + ")";
 }
 
-// Writes all of text to the new file at path and makes sure it is on the
-// disk; the file is left behind only if this succeeded.
+// A replay replaces a file, never a device, a named pipe or a folder that
+// happens to bear the name: renamed over, /dev/null would be gone.
+std::string whatStandsInTheWay(const std::string& path)
+{
+    const std::string standing = nonFileAt(path);
+    if (standing.empty()) return {};
+    return path + " is " + standing + ", not a file to keep a replay in";
+}
+
+// Writes all of text to a new file at path and makes sure it is on the
+// disk; the file is left behind only if this succeeded. Whatever bore the
+// name before goes first, so that nothing but a new file is ever opened.
 std::string writeDurably(const std::string& path, const std::string& text)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::remove(path.c_str());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return systemError("create", path);
     std::size_t written = 0;
     std::string error;
@@ -79,6 +91,8 @@ void MatchRecorder::recordHandOver(int seat, ComputerLevel level) { replay.addHa
 
 std::string MatchRecorder::save(const std::string& path) const
 {
+    std::string error = whatStandsInTheWay(path);
+    if (!error.empty()) return error;
     const std::string text = replay.toText();
     if (text.size() > Replay::maxBytes) {
         return "the match is too long to keep as a replay (" + std::to_string(text.size()) + " bytes, at most " +
@@ -87,7 +101,7 @@ std::string MatchRecorder::save(const std::string& path) const
     // Named after this process, so that two games ending at once each write
     // their own file aside.
     const std::string aside = path + ".part" + std::to_string(::getpid());
-    std::string error = writeDurably(aside, text);
+    error = writeDurably(aside, text);
     if (!error.empty()) return error;
     if (std::rename(aside.c_str(), path.c_str()) != 0) {
         error = systemError("replace", path);
@@ -100,8 +114,9 @@ const Replay& MatchRecorder::getReplay() const { return replay; }
 
 std::string MatchRecorder::destinationProblem(const std::string& path)
 {
+    const std::string inTheWay = whatStandsInTheWay(path);
+    if (!inTheWay.empty()) return inTheWay;
     std::error_code failure;
-    if (std::filesystem::is_directory(path, failure)) return path + " is a folder";
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     const std::string folder = parent.empty() ? std::string(".") : parent.string();
     if (!std::filesystem::is_directory(folder, failure)) return "there is no folder " + folder + " to write " + path + " in";

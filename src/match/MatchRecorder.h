@@ -34,14 +34,17 @@ public:
 
     // Writes the replay so far to path: the whole text goes to a file beside
     // it first, flushed to the disk, and is then renamed over path in one
-    // step. Returns what went wrong, or an empty text.
+    // step. Returns what went wrong, or an empty text; anything but a
+    // regular file at path (a device, a named pipe, a folder) is left as it
+    // is and refused.
     std::string save(const std::string& path) const;
 
     const Replay& getReplay() const;
 
     // Why a replay could not be saved at path, found before the match is
-    // played rather than after: no such folder, or one that cannot be written.
-    // Empty when nothing stands in the way.
+    // played rather than after: something other than a regular file bears
+    // the name, there is no such folder, or it cannot be written. Empty when
+    // nothing stands in the way.
     static std::string destinationProblem(const std::string& path);
 
 private:

@@ -120,6 +120,13 @@ UserFileReading readUserFile(const std::string& path, std::size_t maxBytes, cons
     return reading;
 }
 
+std::string nonFileAt(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return {};
+    return kindOf(status.st_mode);
+}
+
 std::string quotedText(const std::string& text)
 {
     std::string shown = "'";

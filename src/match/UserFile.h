@@ -22,6 +22,11 @@ struct UserFileReading {
 // have been ("a replay"). Never blocks on the file.
 UserFileReading readUserFile(const std::string& path, std::size_t maxBytes, const std::string& what);
 
+// What stands at path when it is something other than a regular file ("a
+// named pipe", "a folder"), following symbolic links; empty when it is a
+// regular file or nothing at all.
+std::string nonFileAt(const std::string& path);
+
 // Text taken from a file, quoted for a message of one line: at most
 // longestQuotedText characters of it, then "..."; control characters and
 // bytes that are not text shown as \xNN, so that what a file holds can never

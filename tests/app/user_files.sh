@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # user_files.sh -- the real program handed files that are no files: a replay
-# that is a named pipe or a device is refused at once with status 2; in the
-# player's folder, keys.txt and match.txt that are named pipes, endless
+# that is a named pipe or a device is refused at once with status 2, and so is
+# a named pipe, a folder or a device (as root) to record into, which is left
+# as it was; in the player's folder, keys.txt and match.txt that are named pipes, endless
 # devices, far too large or full of terminal controls each give one short
 # warning and the match is played all the same.
 # Usage: user_files.sh FUSEFIGHT GUI_TEST_TOOL WORK_DIR
@@ -33,6 +34,37 @@ expect_refused_replay() {
 
 expect_refused_replay "a named pipe as the replay" "$work/pipe" "a named pipe, not a replay"
 expect_refused_replay "an endless device as the replay" /dev/zero "a character device, not a replay"
+
+# expect_refused_record WHAT FILE KIND: --record FILE is refused before any
+# window opens, with status 2, "--record: FILE is KIND, not a file to keep a
+# replay in" and the usage on standard error; FILE stays what it was.
+expect_refused_record() {
+    local what=$1 file=$2 kind=$3 out status before
+    before=$(stat -c '%F %t:%T %i' "$file")
+    out=$(cd "$work/run" && SDL_VIDEODRIVER=dummy timeout 60 "$game" --record "$file" 2>"$work/stderr.txt")
+    status=$?
+    local first="fusefight: --record: $file is $kind, not a file to keep a replay in"
+    if [ "$status" -ne 2 ] || [ -n "$out" ]; then
+        echo "FAIL $what: status $status and '$out' on standard output, expected 2 and nothing"; failed=1
+    elif [ "$(head -n 1 "$work/stderr.txt")" != "$first" ] || ! sed -n 2p "$work/stderr.txt" | grep -q '^usage: fusefight '; then
+        echo "FAIL $what: wrote '$(cat "$work/stderr.txt")'"; failed=1
+    elif [ "$(stat -c '%F %t:%T %i' "$file")" != "$before" ]; then
+        echo "FAIL $what: $file was $before, is now $(stat -c '%F %t:%T %i' "$file")"; failed=1
+    else
+        echo "ok   $what: $(head -n 1 "$work/stderr.txt")"
+    fi
+}
+
+expect_refused_record "a named pipe to record into" "$work/pipe" "a named pipe"
+mkdir "$work/folder.replay"
+expect_refused_record "a folder to record into" "$work/folder.replay" "a folder"
+if [ "$(id -u)" -eq 0 ]; then
+    # The null device's numbers, in the test's own folder.
+    mknod "$work/null.replay" c 1 3
+    expect_refused_record "a device to record into" "$work/null.replay" "a character device"
+else
+    echo "skip a device to record into: making a device takes root"
+fi
 
 # expect_played WHAT WARNING...: with the player's folder as it stands, the
 # game writes exactly the WARNINGs to standard error and plays the match: once
