@@ -3,11 +3,14 @@
 #include "MatchRecorder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <utility>
 
@@ -59,6 +62,46 @@ std::string writeDurably(const std::string& path, const std::string& text)
     return error;
 }
 
+// The process number in name when it is prefix followed by one, as this
+// program names its files aside; 0 otherwise.
+pid_t writerOf(const std::string& name, const std::string& prefix)
+{
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return 0;
+    const std::string digits = name.substr(prefix.size());
+    if (digits.size() > 9 || digits[0] == '0') return 0;
+    pid_t pid = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return 0;
+        pid = pid * 10 + (c - '0');
+    }
+    return pid;
+}
+
+// A save that was cut short (the game killed while writing) left its file
+// aside. Those of path are removed when the process that wrote them is gone,
+// or when they are older than any save takes and the number has gone to
+// another process since; a save under way keeps its own, and nobody else's
+// file is touched.
+void removeStaleFilesAside(const std::string& path)
+{
+    const std::filesystem::path destination(path);
+    const std::filesystem::path folder = destination.has_parent_path() ? destination.parent_path() : ".";
+    const std::string prefix = destination.filename().string() + ".part";
+    std::error_code failure;
+    for (std::filesystem::directory_iterator entry(folder, failure), end; !failure && entry != end;
+         entry.increment(failure)) {
+        const pid_t writer = writerOf(entry->path().filename().string(), prefix);
+        struct stat status {};
+        if (writer == 0 || writer == ::getpid() || ::lstat(entry->path().c_str(), &status) != 0 ||
+            !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) {
+            continue;
+        }
+        const bool writerGone = ::kill(writer, 0) != 0 && errno == ESRCH;
+        const bool old = std::time(nullptr) - status.st_mtime > MatchRecorder::staleAsideSeconds;
+        if (writerGone || old) ::unlink(entry->path().c_str());
+    }
+}
+
 }  // namespace
 
 MatchRecorder::MatchRecorder(const Board& board, const std::vector<ComputerLevel>& computerLevels)
@@ -98,6 +141,7 @@ std::string MatchRecorder::save(const std::string& path) const
         return "the match is too long to keep as a replay (" + std::to_string(text.size()) + " bytes, at most " +
                std::to_string(Replay::maxBytes) + ")";
     }
+    removeStaleFilesAside(path);
     // Named after this process, so that two games ending at once each write
     // their own file aside.
     const std::string aside = path + ".part" + std::to_string(::getpid());

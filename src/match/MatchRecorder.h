@@ -15,6 +15,10 @@
 
 class MatchRecorder {
 public:
+    // A save takes well under a second: a file aside this old was left by a
+    // save cut short, whatever process has its number now.
+    static constexpr long staleAsideSeconds = 60;
+
     // The seed and the seats of the board's match; computerLevels holds the
     // level of each computer seat in seat order, the standard level where it
     // stops short.
@@ -36,7 +40,8 @@ public:
     // it first, flushed to the disk, and is then renamed over path in one
     // step. Returns what went wrong, or an empty text; anything but a
     // regular file at path (a device, a named pipe, a folder) is left as it
-    // is and refused.
+    // is and refused. Files aside that earlier saves to path left behind
+    // when cut short are removed first.
     std::string save(const std::string& path) const;
 
     const Replay& getReplay() const;
