@@ -6,6 +6,11 @@
 #include <cstddef>
 #include <memory>
 
+// Whoever opens links over ENet builds and links only with ENet: its header
+// comes with this one, so that the lockstep's sides, which open their links
+// here, are known for what they need.
+#include <enet/enet.h>
+
 #include "NetTransport.h"
 
 // Listens on port (0: any free port) on every IPv4 address of this machine,
