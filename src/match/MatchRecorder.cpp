@@ -119,7 +119,9 @@ MatchRecorder::MatchRecorder(const Board& board, const std::vector<ComputerLevel
 void MatchRecorder::recordTurn(const std::vector<Command>& commands, const Board& board)
 {
     replay.addTurn(commands);
-    replay.setFinalBoard(boardDigest(board));
+    const std::string digest = boardDigest(board);
+    if (replay.getTurns() % Replay::boardEvery == 0) replay.addBoardCheck(digest);
+    replay.setFinalBoard(digest);
     replay.setFinalScores(scores.get());
 }
 

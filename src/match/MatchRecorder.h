@@ -25,7 +25,8 @@ public:
     MatchRecorder(const Board& board, const std::vector<ComputerLevel>& computerLevels);
 
     // The commands handed over before a turn, recorded once that turn is
-    // played, with the board it left (the check line holds the last one's).
+    // played, with the board it left: every Replay::boardEvery turns in a
+    // board line, and the last one's in the check line.
     void recordTurn(const std::vector<Command>& commands, const Board& board);
     // The game ended: survivor is what Board::endGame() said. Its five
     // points, if any, go to the check line's scores.

@@ -36,6 +36,11 @@ std::string gameOverLine(const GameOver& game)
            (game.survivor > 0 ? std::to_string(game.survivor) : std::string("none")) + "\n";
 }
 
+std::string boardLine(const BoardCheck& check)
+{
+    return "board " + std::to_string(check.turn) + " " + check.digest + "\n";
+}
+
 std::string handOverLine(const HandOver& handOver)
 {
     return "handover " + std::to_string(handOver.turn) + " seat " + std::to_string(handOver.seat) + " level " +
@@ -55,9 +60,10 @@ void Replay::addTurn(const std::vector<Command>& commands)
     for (std::size_t k = 0; k < seats.size() && k < commands.size(); k++) {
         seats[k] = Command{sign(commands[k].x), sign(commands[k].y), commands[k].bomb};
     }
-    // Game and hand-over lines stand between runs.
+    // Board, game and hand-over lines stand between runs.
     const bool lineHere = (!gamesOver.empty() && gamesOver.back().turn == turns) ||
-                          (!handOvers.empty() && handOvers.back().turn == turns);
+                          (!handOvers.empty() && handOvers.back().turn == turns) ||
+                          (!boardChecks.empty() && boardChecks.back().turn == turns);
     if (!runTurns.empty() && !lineHere &&
         std::equal(seats.begin(), seats.end(), runCommands.end() - humans)) {
         runTurns.back()++;
@@ -77,6 +83,8 @@ void Replay::addRun(int runLength, const std::vector<Command>& commands)
 void Replay::addGameOver(int survivor) { gamesOver.push_back({turns, survivor}); }
 
 void Replay::addHandOver(int seat, const std::string& level) { handOvers.push_back({turns, seat, level}); }
+
+void Replay::addBoardCheck(const std::string& digest) { boardChecks.push_back({turns, digest}); }
 
 void Replay::setFinalScores(const std::vector<int>& scores) { finalScores = scores; }
 
@@ -98,7 +106,14 @@ std::vector<Command> Replay::getRunCommands(int run) const
 
 const std::vector<GameOver>& Replay::getGamesOver() const { return gamesOver; }
 const std::vector<HandOver>& Replay::getHandOvers() const { return handOvers; }
-int Replay::getFormatVersion() const { return handOvers.empty() ? firstFormatVersion : formatVersion; }
+const std::vector<BoardCheck>& Replay::getBoardChecks() const { return boardChecks; }
+
+int Replay::getFormatVersion() const
+{
+    if (!boardChecks.empty()) return boardLineFormatVersion;
+    return handOvers.empty() ? firstFormatVersion : handOverFormatVersion;
+}
+
 const std::vector<int>& Replay::getFinalScores() const { return finalScores; }
 const std::string& Replay::getFinalBoard() const { return finalBoard; }
 
@@ -113,8 +128,12 @@ std::string Replay::toText() const
 
     std::size_t game = 0;
     std::size_t handOver = 0;
+    std::size_t check = 0;
     long long played = 0;
     for (int run = 0; run <= getRunCount(); run++) {
+        // The board as the turn left it, before a seat changes hands or a
+        // new arena is laid.
+        while (check < boardChecks.size() && boardChecks[check].turn == played) text += boardLine(boardChecks[check++]);
         // A seat handed over with the turn that ended a game is a computer
         // combatant's in the very next one.
         while (handOver < handOvers.size() && handOvers[handOver].turn == played) {

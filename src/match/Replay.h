@@ -1,7 +1,8 @@
 // Replay.h -- a whole match kept as a small text: the seed, who sits at each
-// seat, the people's commands turn by turn, how each game ended, and a check
-// line of turns and scores. The rules being deterministic, that is all it
-// takes to play the match again exactly.
+// seat, the people's commands turn by turn, how each game ended, the board's
+// digest every second of play, and a check line of turns and scores. The
+// rules being deterministic, that is all it takes to play the match again
+// exactly.
 #ifndef FUSEFIGHT_REPLAY_H
 #define FUSEFIGHT_REPLAY_H
 
@@ -30,17 +31,34 @@ struct HandOver {
     std::string level;
 };
 
+// The board as a turn of the match left it, kept by its digest so that a
+// playback can tell where it parts from the recording.
+struct BoardCheck {
+    long long turn = 0;
+    // boardDigest() of the board the turn left.
+    std::string digest;
+};
+
 class Replay {
 public:
     // The first line of every replay: the name, a space, the version.
     static constexpr const char* formatName = "fusefight-replay";
-    // The version of a replay with a seat handed to the computer; one without
-    // is written as version 1, which every build since the first reads.
-    static constexpr int formatVersion = 2;
+    // A replay is written in the earliest version that can say all it holds:
+    // the version of board lines, which every match of at least boardEvery
+    // turns recorded now holds; without them, the version of a seat handed
+    // to the computer; else the first, which every build since it reads.
     static constexpr int firstFormatVersion = 1;
+    static constexpr int handOverFormatVersion = 2;
+    static constexpr int boardLineFormatVersion = 3;
+    // The latest version: this build reads every one up to it.
+    static constexpr int formatVersion = boardLineFormatVersion;
+    // Turns between two board lines: a second of play, as often as machines
+    // playing one match compare their boards. Part of the format: a version 3
+    // replay holds a board line after every such turn.
+    static constexpr int boardEvery = 50;
     // Over 200 days of play at 50 turns a second.
     static constexpr long long maxTurns = 1000000000;
-    // Ten minutes of play take from a few kilobytes to some hundreds, when
+    // Ten minutes of play take from twenty kilobytes to some hundreds, when
     // four people change their commands every turn: this holds hours of the
     // busiest play and keeps a reader's memory within bounds whatever it is
     // handed.
@@ -62,6 +80,10 @@ public:
     // The seat was handed to a computer combatant of level after the last
     // turn added. Comes before the game over of the same turn, if any.
     void addHandOver(int seat, const std::string& level);
+    // boardDigest() of the board the last turn added left, recorded after
+    // every boardEvery turns. Comes before the hand-overs and the game over
+    // of the same turn, which the board was left before.
+    void addBoardCheck(const std::string& digest);
     // The match's scores after the last turn, for the check line.
     void setFinalScores(const std::vector<int>& scores);
     // boardDigest() of the board as the last turn left it, for the check line.
@@ -77,6 +99,7 @@ public:
     std::vector<Command> getRunCommands(int run) const;
     const std::vector<GameOver>& getGamesOver() const;
     const std::vector<HandOver>& getHandOvers() const;
+    const std::vector<BoardCheck>& getBoardChecks() const;
     // The version the file is written in: the first one unless it holds
     // something only the later one can say.
     int getFormatVersion() const;
@@ -97,6 +120,7 @@ private:
     long long turns = 0;
     std::vector<GameOver> gamesOver;
     std::vector<HandOver> handOvers;
+    std::vector<BoardCheck> boardChecks;
     std::vector<int> finalScores;
     std::string finalBoard;
 };

@@ -1,5 +1,5 @@
-// ReplayPlayer.cpp -- the recorded turns, the games' ends held against the
-// recording, and the final scores against the check line.
+// ReplayPlayer.cpp -- the recorded turns, the games' ends and the boards held
+// against the recording, and the final scores against the check line.
 #include "ReplayPlayer.h"
 
 #include <utility>
@@ -44,10 +44,13 @@ void ReplayPlayer::playTurn()
     gameTurns++;
     if (match.board().getTimer() == 0) gameInSuddenDeath = true;
     const bool last = turnsPlayed == replay.getTurns();
+    const std::vector<BoardCheck>& checks = replay.getBoardChecks();
+    const bool boardRecorded = nextBoardCheck < checks.size() && checks[nextBoardCheck].turn == turnsPlayed;
     // Taken before a game this turn ended makes way for a new arena.
-    const std::string lastBoard = last ? boardDigest(match.board()) : std::string();
+    const std::string boardLeft = last || boardRecorded ? boardDigest(match.board()) : std::string();
     checkGameEnd(survivor);
-    if (divergence.empty() && last) checkTheEnd(lastBoard);
+    if (divergence.empty() && boardRecorded) checkBoard(boardLeft);
+    if (divergence.empty() && last) checkTheEnd(boardLeft);
 }
 
 bool ReplayPlayer::isFinished() const { return !divergence.empty() || turnsPlayed == replay.getTurns(); }
@@ -96,6 +99,22 @@ void ReplayPlayer::checkGameEnd(int survivor)
     }
     nextGameOver++;
     closeGame(survivor);
+}
+
+// The boards agreed at the board line before: the two matches parted in
+// between, which the message says, as the commands of those turns are where
+// to look.
+void ReplayPlayer::checkBoard(const std::string& boardLeft)
+{
+    const BoardCheck& recorded = replay.getBoardChecks()[nextBoardCheck];
+    if (boardLeft != recorded.digest) {
+        diverge("the board differs from the recording's (digest " + boardLeft + ", the recording has " +
+                recorded.digest + "): the two part somewhere in turns " + std::to_string(boardsAgreedAt + 1) + " to " +
+                std::to_string(turnsPlayed));
+        return;
+    }
+    boardsAgreedAt = turnsPlayed;
+    nextBoardCheck++;
 }
 
 // The match scored it; a new arena at once.

@@ -27,9 +27,10 @@ public:
 
     // One turn of the match with the recorded commands and hand-overs; when
     // that turn ends a game, the game is checked against the recording and a
-    // new arena laid at once, so the board never shows a game that is over. After the last turn the scores
-    // and the board are checked against the check line. Does nothing once
-    // finished.
+    // new arena laid at once, so the board never shows a game that is over.
+    // The board the turn left is checked against a board line recorded for
+    // it, and after the last turn the scores and the board against the check
+    // line. Does nothing once finished.
     void playTurn();
 
     // Every turn played, or the playback diverged.
@@ -55,6 +56,7 @@ private:
     std::vector<SeatLeaving> seatsLeavingNext();
     void closeGame(int survivor);
     void checkGameEnd(int survivor);
+    void checkBoard(const std::string& boardLeft);
     void checkTheEnd(const std::string& lastBoard);
     void diverge(const std::string& what);
 
@@ -66,6 +68,10 @@ private:
     std::vector<Command> runCommands;
     std::size_t nextGameOver = 0;
     std::size_t nextHandOver = 0;
+    std::size_t nextBoardCheck = 0;
+    // The last turn whose board was checked and agreed; 0, the board the seed
+    // lays, always does.
+    long long boardsAgreedAt = 0;
     long long gameTurns = 0;
     bool gameInSuddenDeath = false;
     std::vector<ReplayedGame> games;

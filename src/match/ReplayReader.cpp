@@ -63,6 +63,12 @@ std::string expectedFirstLine()
     return std::string(Replay::formatName) + " " + std::to_string(Replay::firstFormatVersion);
 }
 
+std::string digestProblem(const std::string& word)
+{
+    if (isBoardDigest(word)) return {};
+    return "the board's digest should be 16 digits from 0-9 and a-f, not " + quotedText(word);
+}
+
 std::string joined(const std::vector<int>& numbers)
 {
     std::string text;
@@ -144,8 +150,8 @@ std::string ReplayReader::readLine(const std::string& line)
     if (line.size() > Replay::maxLineBytes) {
         return "line longer than " + std::to_string(Replay::maxLineBytes) + " characters";
     }
-    std::string error = firstBadCharacter(line);
-    if (!error.empty()) return error;
+    const std::string badCharacter = firstBadCharacter(line);
+    if (!badCharacter.empty()) return badCharacter;
     if (line.empty()) return "empty line";
     const std::vector<std::string> words = splitWords(line);
     for (const std::string& word : words) {
@@ -159,11 +165,16 @@ std::string ReplayReader::readLine(const std::string& line)
     case 4: return readComputersLine(words);
     default: break;
     }
+    if (words[0] == "board") return readBoardLine(words);
+    // Nothing else follows the turn a board line is due after.
+    std::string error = missingBoardLine();
+    if (!error.empty()) return error;
     if (words[0] == "game") return readGameLine(words);
     if (words[0] == "handover") return readHandOverLine(words);
     if (words[0] == "check") return readCheckLine(words);
     if (words[0][0] >= '0' && words[0][0] <= '9') return readRunLine(words);
-    return "expected a run of turns, a game line, a hand-over line or the check line, found " + quotedText(words[0]);
+    return "expected a run of turns, a board line, a game line, a hand-over line or the check line, found " +
+           quotedText(words[0]);
 }
 
 std::string ReplayReader::readFormatLine(const std::vector<std::string>& words)
@@ -174,7 +185,7 @@ std::string ReplayReader::readFormatLine(const std::vector<std::string>& words)
     }
     if (version < Replay::firstFormatVersion || version > Replay::formatVersion) {
         return "replay format version " + std::to_string(version) + ", this build reads versions " +
-               std::to_string(Replay::firstFormatVersion) + " and " + std::to_string(Replay::formatVersion) + " only";
+               std::to_string(Replay::firstFormatVersion) + " to " + std::to_string(Replay::formatVersion) + " only";
     }
     formatVersion = static_cast<int>(version);
     return {};
@@ -231,6 +242,10 @@ std::string ReplayReader::readRunLine(const std::vector<std::string>& words)
     if (replay.getTurns() + length > Replay::maxTurns) {
         return "more than " + std::to_string(Replay::maxTurns) + " turns in all";
     }
+    const long long nextBoardLine = (replay.getTurns() / Replay::boardEvery + 1) * Replay::boardEvery;
+    if (holdsBoardLines() && replay.getTurns() + length > nextBoardLine) {
+        return "the run goes past turn " + std::to_string(nextBoardLine) + ", after which a board line is due";
+    }
     if (static_cast<int>(words.size()) - 1 != humans) {
         return "expected " + std::to_string(humans) + " command(s), one per human, found " +
                std::to_string(words.size() - 1);
@@ -271,7 +286,10 @@ std::string ReplayReader::readGameLine(const std::vector<std::string>& words)
 
 std::string ReplayReader::readHandOverLine(const std::vector<std::string>& words)
 {
-    if (formatVersion < 2) return "a hand-over line needs replay format version 2, this file is version 1";
+    if (formatVersion < Replay::handOverFormatVersion) {
+        return "a hand-over line needs replay format version " + std::to_string(Replay::handOverFormatVersion) +
+               ", this file is version " + std::to_string(formatVersion);
+    }
     if (words.size() != 6 || words[2] != "seat" || words[4] != "level") {
         return "a hand-over line reads 'handover TURN seat ID level LEVEL'";
     }
@@ -302,6 +320,46 @@ std::string ReplayReader::readHandOverLine(const std::vector<std::string>& words
     replay.addHandOver(static_cast<int>(seat), words[5]);
     return {};
 }
+
+std::string ReplayReader::readBoardLine(const std::vector<std::string>& words)
+{
+    if (!holdsBoardLines()) {
+        return "a board line needs replay format version " + std::to_string(Replay::boardLineFormatVersion) +
+               ", this file is version " + std::to_string(formatVersion);
+    }
+    long long turn = 0;
+    if (words.size() != 3) return "a board line reads 'board TURN DIGEST'";
+    if (!readNumber(words[1], 1, Replay::maxTurns, turn)) {
+        return "the board line's turn should be " + numberRange(1, Replay::maxTurns);
+    }
+    if (turn != replay.getTurns()) {
+        return "board line after turn " + std::to_string(turn) + ", but the runs before it end at turn " +
+               std::to_string(replay.getTurns());
+    }
+    if (turn % Replay::boardEvery != 0) {
+        return "board lines come after every " + std::to_string(Replay::boardEvery) + " turns, not after turn " +
+               std::to_string(turn);
+    }
+    const std::vector<BoardCheck>& checks = replay.getBoardChecks();
+    if (!checks.empty() && checks.back().turn == turn) return "a second board line after turn " + std::to_string(turn);
+    const std::string error = digestProblem(words[2]);
+    if (!error.empty()) return error;
+    replay.addBoardCheck(words[2]);
+    return {};
+}
+
+// A version 3 replay holds a board line after every Replay::boardEvery
+// turns, right after the run that reaches it.
+std::string ReplayReader::missingBoardLine() const
+{
+    const long long turns = replay.getTurns();
+    if (!holdsBoardLines() || turns == 0 || turns % Replay::boardEvery != 0) return {};
+    const std::vector<BoardCheck>& checks = replay.getBoardChecks();
+    if (!checks.empty() && checks.back().turn == turns) return {};
+    return "the board line after turn " + std::to_string(turns) + " is missing";
+}
+
+bool ReplayReader::holdsBoardLines() const { return formatVersion >= Replay::boardLineFormatVersion; }
 
 std::string ReplayReader::readCheckLine(const std::vector<std::string>& words)
 {
@@ -334,7 +392,8 @@ std::string ReplayReader::readCheckLine(const std::vector<std::string>& words)
                joined(fromGames.get()) + ")";
     }
     const std::string& digest = words.back();
-    if (!isBoardDigest(digest)) return "the board's digest should be 16 digits from 0-9 and a-f, not " + quotedText(digest);
+    const std::string error = digestProblem(digest);
+    if (!error.empty()) return error;
     replay.setFinalScores(scores);
     replay.setFinalBoard(digest);
     checked = true;

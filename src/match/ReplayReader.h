@@ -40,6 +40,9 @@ private:
     std::string readRunLine(const std::vector<std::string>& words);
     std::string readGameLine(const std::vector<std::string>& words);
     std::string readHandOverLine(const std::vector<std::string>& words);
+    std::string readBoardLine(const std::vector<std::string>& words);
+    std::string missingBoardLine() const;
+    bool holdsBoardLines() const;
     std::string readCheckLine(const std::vector<std::string>& words);
 
     std::string name;

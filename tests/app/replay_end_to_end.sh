@@ -130,7 +130,10 @@ for _ in $(seq 300); do
     sleep 0.1
 done
 xdotool keyup Tab
-grep -q "^$work/reseeded.replay: the playback parts from the recording at turn $turns: " "$work/reseeded.stderr.txt" ||
+# Another arena from the first turn: the first board line tells, or in a
+# match too short for one, the check line after the last turn.
+parts=$(sed -n 's/^board \([0-9]*\) .*/\1/p' "$work/keys.replay" | head -n 1)
+grep -q "^$work/reseeded.replay: the playback parts from the recording at turn ${parts:-$turns}: " "$work/reseeded.stderr.txt" ||
     fail "the reseeded replay did not say where it parts: $(grep -v 'going in a bomb' "$work/reseeded.stderr.txt")"
 finish "$id" reseeded
 status=$?

@@ -1,8 +1,10 @@
 # ReplayCommandLine.cmake -- fusefight-sim --replay run as a user runs it: the
-# kept replay plays back as recorded; a damaged one is refused in one line
+# kept replays play back as recorded; a damaged one is refused in one line
 # with status 2 and nothing played; one that plays otherwise than recorded
-# says at which turn, with status 3.
-# Usage: cmake -DSIM=<fusefight-sim> -DREPLAY=<a sound replay> -DWORK=<scratch folder> -P ReplayCommandLine.cmake
+# says at which turn, with status 3, and one with a command edited at the
+# first board line after it.
+# Usage: cmake -DSIM=<fusefight-sim> -DREPLAY=<a sound replay> -DBOARD_LINES_REPLAY=<a sound replay with board
+#        lines> -DWORK=<scratch folder> -P ReplayCommandLine.cmake
 
 function(run_replay file)
   execute_process(COMMAND ${SIM} --replay ${file} ${ARGN}
@@ -53,7 +55,7 @@ string(RANDOM LENGTH 3000 RANDOM_SEED 7 noise)
 file(WRITE ${WORK}/noise.replay "${noise}")
 execute_process(COMMAND truncate -s 1G ${WORK}/huge.replay RESULT_VARIABLE truncated)
 foreach(bad "cut.replay:[0-9]+: the last line is cut short"
-            "newer.replay:1: replay format version 9, this build reads versions 1 and 2 only"
+            "newer.replay:1: replay format version 9, this build reads versions 1 to 3 only"
             "noise.replay:1: not a replay"
             "huge.replay: 1073741824 bytes, more than a replay can hold"
             "missing.replay: cannot be opened")
@@ -71,4 +73,44 @@ run_replay(${WORK}/reseeded.replay)
 if(NOT status EQUAL 3 OR NOT err MATCHES "^${WORK}/reseeded.replay: the playback parts from the recording at turn [0-9]+: [^\n]+\n$"
    OR out MATCHES "summary")
   message(FATAL_ERROR "reseeded: status ${status}, stdout '${out}', stderr '${err}'")
+endif()
+
+# A replay with board lines, with one command edited: a run in which the
+# person walked south made a run of standing still. The games end as
+# recorded, the board does not stay the same: the playback stops at the
+# first board line after the run, naming it and the turns before it.
+run_replay(${BOARD_LINES_REPLAY} --quiet --no-timing)
+if(NOT status EQUAL 0 OR NOT out MATCHES "played back as recorded")
+  message(FATAL_ERROR "the sound replay with board lines gave status ${status}: ${out}${err}")
+endif()
+file(STRINGS ${BOARD_LINES_REPLAY} lines)
+set(turns 0)
+set(edited_from 0)
+set(edited "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^([0-9]+) s$" AND edited_from EQUAL 0)
+    if(CMAKE_MATCH_1 GREATER 9)
+      math(EXPR edited_from "${turns} + 1")
+      set(line "${CMAKE_MATCH_1} -")
+    endif()
+  endif()
+  if(line MATCHES "^([0-9]+)( |$)")
+    math(EXPR turns "${turns} + ${CMAKE_MATCH_1}")
+  endif()
+  string(APPEND edited "${line}\n")
+endforeach()
+if(edited_from EQUAL 0)
+  message(FATAL_ERROR "no run of ten turns or more walking south in ${BOARD_LINES_REPLAY}")
+endif()
+# The first board line's turn is the interval between two.
+file(READ ${BOARD_LINES_REPLAY} checked)
+string(REGEX MATCH "\nboard ([0-9]+) " first_board_line "${checked}")
+set(every "${CMAKE_MATCH_1}")
+math(EXPR board_line "(${edited_from} + ${every} - 1) / ${every} * ${every}")
+math(EXPR parted_from "${board_line} - ${every} + 1")
+file(WRITE ${WORK}/edited.replay "${edited}")
+run_replay(${WORK}/edited.replay)
+set(expected "^${WORK}/edited.replay: the playback parts from the recording at turn ${board_line}: the board differs from the recording's \\(digest [0-9a-f]+, the recording has [0-9a-f]+\\): the two part somewhere in turns ${parted_from} to ${board_line}\n$")
+if(NOT status EQUAL 3 OR NOT err MATCHES "${expected}" OR out MATCHES "summary")
+  message(FATAL_ERROR "edited from turn ${edited_from}: status ${status}, stdout '${out}', stderr '${err}'")
 endif()

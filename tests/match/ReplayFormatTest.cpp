@@ -1,10 +1,12 @@
 // ReplayFormatTest.cpp -- how a match is written: one word per command, runs
-// of repeated turns, game lines where games end, the check line last.
+// of repeated turns, game lines where games end, a board line every fifty
+// turns, the check line last.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
+#include "MatchRecorder.h"
 #include "Replay.h"
 
 TEST(ReplayFormatTest, EveryCommandHasAWordOfItsOwnThatReadsBack)
@@ -79,4 +81,53 @@ TEST(ReplayFormatTest, AMatchOfComputersAloneHasRunsWithoutCommands)
     replay.setFinalBoard("fedcba9876543210");
     EXPECT_EQ(replay.toText(), "fusefight-replay 1\nseed 0\nhumans 0\ncomputers classic classic\n3\n"
                                "check turns 3 scores 0 0 board fedcba9876543210\n");
+}
+
+TEST(ReplayFormatTest, BoardLinesComeEveryFiftyTurnsBeforeTheGameLineAndCutTheRuns)
+{
+    Replay replay(7, 1, {"classic"});
+    const Command east{1, 0, false};
+    for (int turn = 1; turn <= 120; turn++) {
+        replay.addTurn({east});
+        if (turn % Replay::boardEvery == 0) replay.addBoardCheck(turn == 50 ? "0123456789abcdef" : "fedcba9876543210");
+        if (turn == 100) replay.addGameOver(2);
+    }
+    replay.setFinalScores({0, 5});
+    replay.setFinalBoard("00000000000000ff");
+    EXPECT_EQ(replay.toText(),
+              "fusefight-replay 3\n"
+              "seed 7\n"
+              "humans 1\n"
+              "computers classic\n"
+              "50 e\n"
+              "board 50 0123456789abcdef\n"
+              "50 e\n"
+              "board 100 fedcba9876543210\n"
+              "game 100 winner 2\n"
+              "20 e\n"
+              "check turns 120 scores 0 5 board 00000000000000ff\n");
+}
+
+TEST(ReplayFormatTest, TheRecorderKeepsTheBoardEveryFiftyTurnsAndOnlyThen)
+{
+    Board board(1, 3, 42);
+    MatchRecorder recorder(board, {});
+    std::vector<std::string> digests;
+    for (int turn = 1; turn <= 149; turn++) {
+        handOverCommands({{turn % 3 - 1, 0, turn % 40 == 0}}, board);
+        board.oneTurn();
+        recorder.recordTurn({{turn % 3 - 1, 0, turn % 40 == 0}}, board);
+        if (turn % 50 == 0) digests.push_back(boardDigest(board));
+        if (turn == 49) {
+            EXPECT_EQ(recorder.getReplay().getFormatVersion(), 1) << "no board line yet";
+        }
+    }
+    const std::vector<BoardCheck>& checks = recorder.getReplay().getBoardChecks();
+    ASSERT_EQ(checks.size(), 2u);
+    EXPECT_EQ(checks[0].turn, 50);
+    EXPECT_EQ(checks[0].digest, digests[0]);
+    EXPECT_EQ(checks[1].turn, 100);
+    EXPECT_EQ(checks[1].digest, digests[1]);
+    EXPECT_NE(digests[0], digests[1]);
+    EXPECT_EQ(recorder.getReplay().getFormatVersion(), 3);
 }

@@ -1,7 +1,7 @@
 // ReplayPlaybackTest.cpp -- a recorded match plays again to the same board,
 // games and scores; a playback that parts from its recording says at which
-// turn; saving never leaves half a file; a replay kept from an early build
-// still plays.
+// turn, an edited command at the first board line after it; saving never
+// leaves half a file; replays kept from earlier builds still play.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -36,6 +36,19 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     const std::size_t at = text.find(from);
     if (at != std::string::npos) text.replace(at, from.size(), to);
     return text;
+}
+
+// The replay as a build before board lines wrote it, in the given version.
+std::string withoutBoardLines(const std::string& text, int version)
+{
+    std::istringstream lines(text);
+    std::string kept;
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.rfind("fusefight-replay ", 0) == 0) line = "fusefight-replay " + std::to_string(version);
+        if (line.rfind("board ", 0) != 0) kept += line + "\n";
+    }
+    return kept;
 }
 
 // The turn a divergence names: "turn N: ...".
@@ -158,7 +171,7 @@ TEST(ReplayPlaybackTest, ASeatHandedToTheComputerPlaysAgainAsRecorded)
         ASSERT_GE(live.replay.getGamesOver().size(), 2u) << "the computer should play a whole game";
         const std::string text = live.replay.toText();
         const std::string line = "handover " + std::to_string(leftAfter) + " seat 2 level classic\n";
-        EXPECT_EQ(text.rfind("fusefight-replay 2\n", 0), 0u);
+        EXPECT_EQ(text.rfind("fusefight-replay 3\n", 0), 0u);
         ASSERT_NE(text.find(line), std::string::npos) << text.substr(0, 400);
 
         const ReplayReading read = readText(text);
@@ -169,23 +182,33 @@ TEST(ReplayPlaybackTest, ASeatHandedToTheComputerPlaysAgainAsRecorded)
         EXPECT_EQ(player.getDivergence(), "");
         EXPECT_EQ(player.getScores(), live.scores);
 
+        // As a build before board lines wrote it.
+        const ReplayReading earlier = readText(withoutBoardLines(text, 2));
+        ASSERT_EQ(earlier.error, "");
+        ReplayPlayer earlierPlayer(earlier.replay);
+        playToTheEnd(earlierPlayer);
+        EXPECT_EQ(earlierPlayer.getDivergence(), "");
+
         // Without the line the script goes on steering seat 2, and the match
         // parts from the recording once the second game is under way.
-        const ReplayReading kept = readText(replaced(replaced(text, line, ""), "fusefight-replay 2\n", "fusefight-replay 1\n"));
-        ASSERT_EQ(kept.error, "");
-        ReplayPlayer keptPlayer(kept.replay);
-        playToTheEnd(keptPlayer);
-        ASSERT_NE(keptPlayer.getDivergence(), "");
-        EXPECT_GT(divergenceTurn(keptPlayer.getDivergence()), firstEnd) << keptPlayer.getDivergence();
+        for (const std::string& without : {replaced(text, line, ""), withoutBoardLines(replaced(text, line, ""), 1)}) {
+            const ReplayReading kept = readText(without);
+            ASSERT_EQ(kept.error, "");
+            ReplayPlayer keptPlayer(kept.replay);
+            playToTheEnd(keptPlayer);
+            ASSERT_NE(keptPlayer.getDivergence(), "");
+            EXPECT_GT(divergenceTurn(keptPlayer.getDivergence()), firstEnd) << keptPlayer.getDivergence();
+        }
     }
 }
 
 TEST(ReplayPlaybackTest, TheEndIsHeldAgainstTheCheckLine)
 {
-    // The recording stops in its first game: only the check line can tell.
+    // The recording stops in its first game and was written before board
+    // lines: only the check line can tell.
     const ScriptedMatch live = playScriptedMatch(1, 3, 4, 300);
     ASSERT_TRUE(live.replay.getGamesOver().empty());
-    const std::string text = live.replay.toText();
+    const std::string text = withoutBoardLines(live.replay.toText(), 1);
 
     const ReplayReading reseeded = readText(replaced(text, "seed 4\n", "seed 5\n"));
     ASSERT_EQ(reseeded.error, "");
@@ -247,17 +270,24 @@ TEST(ReplayPlaybackTest, SavingPutsAWholeReplayInPlaceOfTheOldOne)
     EXPECT_EQ(fileText(path), recorder.getReplay().toText());
 }
 
-TEST(ReplayPlaybackTest, AReplayKeptFromTheFirstBuildStillPlaysAsRecorded)
+TEST(ReplayPlaybackTest, ReplaysKeptFromEarlierBuildsStillPlayAsRecorded)
 {
-    // Never regenerate this file: it is what the format promises to read.
-    const ReplayReading read = ReplayReader::readFile(FUSEFIGHT_KEPT_REPLAY);
-    ASSERT_EQ(read.error, "");
-    ASSERT_GE(read.replay.getGamesOver().size(), 3u);
-    ReplayPlayer player(read.replay);
-    playToTheEnd(player);
-    EXPECT_EQ(player.getDivergence(), "");
-    EXPECT_EQ(player.getTurnsPlayed(), read.replay.getTurns());
-    EXPECT_EQ(player.getScores(), read.replay.getFinalScores());
+    // Never regenerate these files: they are what the format promises to
+    // read. The first build wrote version 1; the first with board lines
+    // version 3.
+    for (const char* kept : {FUSEFIGHT_KEPT_REPLAY, FUSEFIGHT_KEPT_BOARD_LINES_REPLAY}) {
+        SCOPED_TRACE(kept);
+        const ReplayReading read = ReplayReader::readFile(kept);
+        ASSERT_EQ(read.error, "");
+        ASSERT_GE(read.replay.getGamesOver().size(), 1u);
+        ReplayPlayer player(read.replay);
+        playToTheEnd(player);
+        EXPECT_EQ(player.getDivergence(), "");
+        EXPECT_EQ(player.getTurnsPlayed(), read.replay.getTurns());
+        EXPECT_EQ(player.getScores(), read.replay.getFinalScores());
+    }
+    EXPECT_GE(ReplayReader::readFile(FUSEFIGHT_KEPT_REPLAY).replay.getGamesOver().size(), 3u);
+    EXPECT_EQ(ReplayReader::readFile(FUSEFIGHT_KEPT_BOARD_LINES_REPLAY).replay.getBoardChecks().size(), 60u);
 }
 
 TEST(ReplayPlaybackTest, ATurnsEventsOutliveTheArenaLaidAfterIt)
@@ -276,4 +306,52 @@ TEST(ReplayPlaybackTest, ATurnsEventsOutliveTheArenaLaidAfterIt)
     EXPECT_EQ(events.back().GetplayerId(), std::max(end.survivor, 0));
     player.playTurn();
     for (const Event& e : player.getTurnEvents()) EXPECT_NE(e.Getkind(), Event::Kind::gameEnded);
+}
+
+TEST(ReplayPlaybackTest, AnEditedCommandIsCaughtAtTheFirstBoardLineAfterIt)
+{
+    // Games end at turns 914 and 2296. The person's commands count while
+    // their combatant stands, early in each game: every edit below changes
+    // the board, none the end of a game. Recorded without board lines, the
+    // first, second, third and fifth played back as recorded all the same.
+    const ScriptedMatch live = playScriptedMatch(1, 3, 4, 1200);
+    const std::string text = live.replay.toText();
+    // Each edit: the nth run line, its command, and the one put instead.
+    const struct {
+        int run;
+        std::string from, to;
+    } edits[] = {{1, "-*", "-"}, {5, "s", "-"}, {8, "-", "n"}, {103, "s", "-"}, {108, "s", "-"}, {117, "se", "-"}};
+    for (const auto& e : edits) {
+        // The run's line and the turn it starts with.
+        std::istringstream lines(text);
+        std::string line;
+        std::string edited;
+        long long turns = 0;
+        long long editedFrom = 0;
+        int runs = 0;
+        while (std::getline(lines, line)) {
+            const bool run = line[0] >= '1' && line[0] <= '9';
+            if (run && ++runs == e.run) {
+                ASSERT_EQ(line.substr(line.find(' ') + 1), e.from) << "run " << e.run << ": " << line;
+                line = line.substr(0, line.find(' ') + 1) + e.to;
+                editedFrom = turns + 1;
+            }
+            if (run) turns += std::stoll(line);
+            edited += line + "\n";
+        }
+        SCOPED_TRACE("run " + std::to_string(e.run) + " from turn " + std::to_string(editedFrom) + ": " + e.from +
+                     " into " + e.to);
+        const long long boardLine = (editedFrom + Replay::boardEvery - 1) / Replay::boardEvery * Replay::boardEvery;
+        const ReplayReading read = readText(edited);
+        ASSERT_EQ(read.error, "");
+        ReplayPlayer player(read.replay);
+        playToTheEnd(player);
+        const std::string recorded = read.replay.getBoardChecks().at(boardLine / Replay::boardEvery - 1).digest;
+        const std::string expected = "turn " + std::to_string(boardLine) +
+                                     ": the board differs from the recording's (digest " + boardDigest(player.getBoard()) +
+                                     ", the recording has " + recorded + "): the two part somewhere in turns " +
+                                     std::to_string(boardLine - Replay::boardEvery + 1) + " to " +
+                                     std::to_string(boardLine);
+        EXPECT_EQ(player.getDivergence(), expected);
+    }
 }

@@ -18,6 +18,9 @@ namespace {
 const std::string header = "fusefight-replay 1\nseed 7\nhumans 1\ncomputers classic classic\n";
 // The same match in the version that may hand a seat to the computer.
 const std::string later = "fusefight-replay 2\nseed 7\nhumans 1\ncomputers classic classic\n";
+// And in the version with a board line every fifty turns.
+const std::string checked = "fusefight-replay 3\nseed 7\nhumans 1\ncomputers classic classic\n";
+const std::string digest = "0123456789abcdef";
 
 ReplayReading readText(const std::string& text)
 {
@@ -66,7 +69,7 @@ TEST(ReplayReaderTest, RefusesNamingTheLineAndWhatIsWrong)
         {"", "match.replay: empty, not a replay"},
         {"hello\n", "match.replay:1: not a replay: the first line should be 'fusefight-replay 1'"},
         {"\x89PNG\r\n\x1a\n", "match.replay:1: not a replay: the first line should be 'fusefight-replay 1'"},
-        {"fusefight-replay 3\n", "match.replay:1: replay format version 3, this build reads versions 1 and 2 only"},
+        {"fusefight-replay 4\n", "match.replay:1: replay format version 4, this build reads versions 1 to 3 only"},
         {"fusefight-replay one\n", "match.replay:1: not a replay: the first line should be 'fusefight-replay 1'"},
         {"fusefight-replay 1\nhumans 1\n", "match.replay:2: expected the seed line, found 'humans'"},
         {"fusefight-replay 1\nseed 4294967296\n", "match.replay:2: the seed should be a whole number from 0 to 4294967295"},
@@ -83,7 +86,7 @@ TEST(ReplayReaderTest, RefusesNamingTheLineAndWhatIsWrong)
         {header + "3  n\n", "match.replay:5: stray space"},
         {header + "3 n\n\n", "match.replay:6: empty line"},
         {header + "3 n\x01\n", "match.replay:5: unexpected byte 0x01 in column 4"},
-        {header + "3 n\nbonus 4\n", "match.replay:6: expected a run of turns, a game line, a hand-over line or the check line, found 'bonus'"},
+        {header + "3 n\nbonus 4\n", "match.replay:6: expected a run of turns, a board line, a game line, a hand-over line or the check line, found 'bonus'"},
         {header + "10 n\ngame 9 winner 2\n", "match.replay:6: game over at turn 9, but the runs before it end at turn 10"},
         {header + "10 n\ngame 10 winner 2\ngame 10 winner 3\n", "match.replay:7: a second game over at turn 10 with no turn played between"},
         {header + "10 n\ngame 10 winner 4\n", "match.replay:6: the winner should be none or a whole number from 1 to 3"},
@@ -97,6 +100,19 @@ TEST(ReplayReaderTest, RefusesNamingTheLineAndWhatIsWrong)
         {later + "10 n\ngame 10 winner 2\nhandover 10 seat 1 level classic\n", "match.replay:7: the hand-over after turn 10 should come before that turn's game line"},
         {later + "10 n\nhandover 10 seat 1 level classic\n5 n\nhandover 15 seat 1 level sharp\n", "match.replay:8: seat 1 is handed over a second time"},
         {"fusefight-replay 2\nseed 7\nhumans 0\ncomputers classic classic\n10\nhandover 10 seat 1 level classic\n", "match.replay:6: a hand-over in a match without people"},
+        {header + "50 n\nboard 50 " + digest + "\n", "match.replay:6: a board line needs replay format version 3, this file is version 1"},
+        {later + "50 n\nboard 50 " + digest + "\n", "match.replay:6: a board line needs replay format version 3, this file is version 2"},
+        {checked + "50 n\nboard 40 " + digest + "\n", "match.replay:6: board line after turn 40, but the runs before it end at turn 50"},
+        {checked + "49 n\nboard 49 " + digest + "\n", "match.replay:6: board lines come after every 50 turns, not after turn 49"},
+        {checked + "50 n\nboard 50 " + digest + "\nboard 50 " + digest + "\n", "match.replay:7: a second board line after turn 50"},
+        {checked + "50 n\nboard 50\n", "match.replay:6: a board line reads 'board TURN DIGEST'"},
+        {checked + "50 n\nboard 50 0123456789ABCDEF\n", "match.replay:6: the board's digest should be 16 digits from 0-9 and a-f, not '0123456789ABCDEF'"},
+        {checked + "50 n\nboard 0 " + digest + "\n", "match.replay:6: the board line's turn should be a whole number from 1 to 1000000000"},
+        {checked + "40 n\n20 n\n", "match.replay:6: the run goes past turn 50, after which a board line is due"},
+        {checked + "50 n\n1 n\n", "match.replay:6: the board line after turn 50 is missing"},
+        {checked + "50 n\ngame 50 winner 2\nboard 50 " + digest + "\n", "match.replay:6: the board line after turn 50 is missing"},
+        {checked + "50 n\nhandover 50 seat 1 level classic\n", "match.replay:6: the board line after turn 50 is missing"},
+        {checked + "50 n\ncheck turns 50 scores 0 0 0 board " + digest + "\n", "match.replay:6: the board line after turn 50 is missing"},
         {header + body + "check turns 14 scores 0 5 0" + board, "match.replay:9: the check line counts 14 turns, but the runs add up to 15"},
         {header + body + "check turns 15 scores 0 0 5" + board, "match.replay:9: the check line's scores 0 0 5 do not follow from the games recorded (0 5 0)"},
         {header + body + "check turns 15 scores 0 5" + board, "match.replay:9: the check line reads 'check turns N scores', 3 scores, 'board' and the board's digest"},
@@ -115,6 +131,11 @@ TEST(ReplayReaderTest, RefusesNamingTheLineAndWhatIsWrong)
         EXPECT_EQ(read.replay.getTurns(), 0) << "a refused replay plays nothing";
     }
     ASSERT_EQ(readText(header + body + check).error, "") << "the base of the cases above must be sound";
+    const ReplayReading withBoardLines =
+        readText(checked + "50 n\nboard 50 " + digest + "\nhandover 50 seat 1 level classic\ngame 50 winner 2\n" +
+                 "50 -\nboard 100 " + digest + "\ncheck turns 100 scores 0 5 0 board " + digest + "\n");
+    ASSERT_EQ(withBoardLines.error, "") << "nor the board lines'";
+    EXPECT_EQ(withBoardLines.replay.getBoardChecks().size(), 2u);
 }
 
 TEST(ReplayReaderTest, TooMuchIsRefusedWithoutBeingHeld)
