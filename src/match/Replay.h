@@ -55,7 +55,7 @@ public:
     // Turns between two board lines: a second of play, as often as machines
     // playing one match compare their boards. Part of the format: a version 3
     // replay holds a board line after every such turn.
-    static constexpr int boardEvery = 50;
+    static constexpr int boardEvery = turnsBetweenBoardChecks;
     // Over 200 days of play at 50 turns a second.
     static constexpr long long maxTurns = 1000000000;
     // Ten minutes of play take from twenty kilobytes to some hundreds, when

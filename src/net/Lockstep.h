@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "Arena.h"
 #include "Command.h"
 #include "MatchSetup.h"
 #include "NetMessage.h"
@@ -35,7 +36,7 @@ public:
     using TimePoint = NetClock::time_point;
 
     // Turns between two comparisons of the boards: a second of play.
-    static constexpr int digestEvery = 50;
+    static constexpr int digestEvery = turnsBetweenBoardChecks;
     // A peer heard from no more for this long is gone.
     static constexpr int silenceLimitMilliseconds = 5000;
     // Events handled in one service at most: a flood of datagrams waits for

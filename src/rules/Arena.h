@@ -20,6 +20,10 @@ constexpr int seatCount = 4;
 constexpr int turnMilliseconds = 20;
 constexpr int turnsPerSecond = 1000 / turnMilliseconds;
 
+// Turns between two checks of a match's board against another copy of it:
+// the machines of a match across machines, and a replay against its playback.
+constexpr int turnsBetweenBoardChecks = 50;
+
 // Codes of Board::board, indexed [x][y] (x from the left, y from the bottom).
 namespace Tile {
 constexpr int empty = 0;
