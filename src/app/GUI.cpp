@@ -125,7 +125,7 @@ void GUI::displayLines(const std::vector<std::string>& lines)
     window.present();
 }
 
-void GUI::setNetReadout(int inputDelayTurns, int roundTripMilliseconds)
+void GUI::setNetReadout(int inputDelayTurns, int roundTripMilliseconds, unsigned long long forgeriesIgnored)
 {
-    panel.setNetReadout(inputDelayTurns, roundTripMilliseconds);
+    panel.setNetReadout(inputDelayTurns, roundTripMilliseconds, forgeriesIgnored);
 }

@@ -97,8 +97,9 @@ public:
     // A dark screen with lines of text, centred: the waiting for people.
     void displayLines(const std::vector<std::string>& lines);
     // The network's figures, shown after the pace readout's: the input delay
-    // in turns and the round trip in ms.
-    void setNetReadout(int inputDelayTurns, int roundTripMilliseconds);
+    // in turns, the round trip in ms, and messages ignored for lacking their
+    // connection's secret once there are any.
+    void setNetReadout(int inputDelayTurns, int roundTripMilliseconds, unsigned long long forgeriesIgnored);
 
 private:
     friend class GUITestAccess;

@@ -121,7 +121,7 @@ void NetMatchLoop::playingPass()
         for (unsigned int i = 0; i < match->scores().size(); i++) gui.readScores(i, match->scores()[i]);
         scoresDue = false;
     }
-    gui.setNetReadout(session.getInputDelay(), session.getRoundTripMilliseconds());
+    gui.setNetReadout(session.getInputDelay(), session.getRoundTripMilliseconds(), session.getForgeriesIgnored());
     if (resultPassesLeft > 0) {
         resultPass();
         return;

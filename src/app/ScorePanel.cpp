@@ -113,10 +113,11 @@ void ScorePanel::setPaceReadout(double turnsPerSecond, double frameMilliseconds)
     paceTexture.reset();
 }
 
-void ScorePanel::setNetReadout(int inputDelayTurns, int roundTripMilliseconds)
+void ScorePanel::setNetReadout(int inputDelayTurns, int roundTripMilliseconds, unsigned long long forgeriesIgnored)
 {
     netText = "  delay " + std::to_string(inputDelayTurns) + " turns  " + std::to_string(roundTripMilliseconds) +
               " ms round trip";
+    if (forgeriesIgnored > 0) netText += "  " + std::to_string(forgeriesIgnored) + " forged";
 }
 
 void ScorePanel::drawPaceReadout() const

@@ -36,7 +36,7 @@ public:
     // figures it shows change.
     void setPaceReadout(double turnsPerSecond, double frameMilliseconds);
     // The network's figures, shown after the pace readout's.
-    void setNetReadout(int inputDelayTurns, int roundTripMilliseconds);
+    void setNetReadout(int inputDelayTurns, int roundTripMilliseconds, unsigned long long forgeriesIgnored);
     // The readout on its dark plate in the panel's corner.
     void drawPaceReadout() const;
 

@@ -191,6 +191,7 @@ int playNetMatch(const GameOptions& options, const MatchSetup& setup, const Conf
         window.scheduler.waitForNextTurn();
     }
     const bool ended = !match.getEndMessage().empty();
+    if (!session->forgeriesReport().empty()) std::cerr << program << ": " << session->forgeriesReport() << std::endl;
     if (ended) std::cerr << program << ": " << match.getEndMessage() << std::endl;
     session->leave();
     // A moment for the others to hear it before the connection is gone.

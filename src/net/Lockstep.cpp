@@ -63,6 +63,13 @@ const std::vector<int>& Lockstep::getSeatsLeftWithTurn() const { return leftWith
 int Lockstep::getRoundTripMilliseconds() const { return transport->longestRoundTripMilliseconds(); }
 int Lockstep::getPeersConnected() const { return transport->openLinks(); }
 unsigned long long Lockstep::getForgeriesIgnored() const { return forgeries; }
+
+std::string Lockstep::forgeriesReport() const
+{
+    if (forgeries == 0) return {};
+    return "ignored " + std::to_string(forgeries) + (forgeries == 1 ? " message" : " messages") +
+           " without its connection's secret (a stranger's, or a network at fault)";
+}
 unsigned long long Lockstep::getBytesSent() const { return transport->bytesSent(); }
 unsigned long long Lockstep::getBytesReceived() const { return transport->bytesReceived(); }
 

@@ -90,6 +90,9 @@ public:
     // Messages that did not carry their connection's secret: a stranger's,
     // ignored. Never a reason to drop anyone, since anyone could send them.
     unsigned long long getForgeriesIgnored() const;
+    // What the player is told of them once the match is over: nothing when
+    // there were none.
+    std::string forgeriesReport() const;
     // What happened that a player should be told (who joined or left), once.
     std::vector<std::string> takeNotices();
 

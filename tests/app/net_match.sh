@@ -81,8 +81,8 @@ status=$?
 [ $status -eq 0 ] || fail "the host ended with status $status"
 
 # The replays' set-up lines and their commands for the first $turns turns: a
-# run crossing that turn is cut there. The format's version is left out: a
-# replay that holds a seat handed to the computer says version 2.
+# run crossing that turn is cut there. The format's version is left out: it
+# follows what a replay holds (a seat handed to the computer, board lines).
 first_turns() {
     awk -v last=$turns '
         /^(seed|humans|computers) / { print; next }

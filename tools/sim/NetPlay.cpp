@@ -184,6 +184,7 @@ int runNetPlay(const NetPlayOptions& o, std::ostream& out, std::ostream& err)
         << " ms per turn, " << static_cast<double>(sent) * perSecond << " bytes sent and "
         << static_cast<double>(received) * perSecond << " received per second\n";
     out.flush();
+    if (!session->forgeriesReport().empty()) err << "fusefight-sim: " << session->forgeriesReport() << "\n";
     int status = 0;
     if (state == LockstepState::ended) {
         err << "fusefight-sim: " << endMessage << "\n";
