@@ -66,14 +66,21 @@ if [ "$art" = test ]; then
         fail "the bomb is not on tile (1, 13) or (2, 13): $x $y $w $h"
 fi
 
-# The fuse burns 1.6 s; a second later the blast has been played. The
-# quiet tune alone never gets this loud: an effect was heard.
+# The fuse burns 1.6 s of turns. On a loaded machine the turns run slower
+# than the sound is written, so the sound is listened to as it comes, for up
+# to 15 s of it after the bomb was laid. The quiet tune alone never gets this
+# loud: an effect was heard.
 if [ -f "$run/sfx/blast.wav" ]; then
-    for _ in $(seq 100); do
-        [ "$(stat -c %s "$audio" 2>/dev/null || echo 0)" -ge $((laid_at + 3 * bytes_per_second)) ] && break
+    loudest=0
+    for _ in $(seq 600); do
+        written=$(stat -c %s "$audio" 2>/dev/null || echo 0)
+        if [ "$written" -gt $((laid_at + bytes_per_second)) ]; then
+            loudest=$("$tool" loudest "$audio" $((laid_at + bytes_per_second))) || fail "cannot read the sound written"
+            [ "$loudest" -gt 4500 ] && break
+        fi
+        [ "$written" -ge $((laid_at + 15 * bytes_per_second)) ] && break
         sleep 0.1
     done
-    loudest=$("$tool" loudest "$audio" $((laid_at + bytes_per_second))) || fail "cannot read the sound written"
     [ "$loudest" -gt 4500 ] || fail "nothing but the tune heard after the bomb went off (loudest sample $loudest)"
     grep -q 'no sound' "$work/stderr.txt" && fail "the game played silently: $(cat "$work/stderr.txt")"
 fi
