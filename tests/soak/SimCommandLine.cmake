@@ -63,6 +63,20 @@ if(NOT seated MATCHES "summary: 2 games from seed 3, seats idle,classic,sharp\n"
   message(FATAL_ERROR "seats not shown as given:\n${seated}")
 endif()
 
+# A ladder capped at two rounds of arrangements: the pair's line and the
+# ratings, the anchor last since the sharp level is far above it; the same
+# command gives the same figures.
+run_sim(ladder --ladder --games 12 --seed 2)
+if(NOT ladder MATCHES "^ladder: classic, sharp; [^\n]*at most 12 games a pair, seeds from 2\n"
+   OR NOT ladder MATCHES "\nclassic against sharp: 12 games, sharp won [0-9]+, lost [0-9]+, [0-9]+ with nobody standing; [^\n]*: undecided when the games ran out\n"
+   OR NOT ladder MATCHES "\nratings \\(Elo, classic = 1000, 95 % intervals\\)\n  sharp +[0-9]+  \\([0-9]+ to [0-9]+\\)\n  classic +1000  \\(the anchor\\)\n$")
+  message(FATAL_ERROR "unexpected ladder:\n${ladder}")
+endif()
+run_sim(ladder_again --ladder --games 12 --seed 2)
+if(NOT ladder_again STREQUAL ladder)
+  message(FATAL_ERROR "two ladders of the same command differ:\n${ladder}\n---\n${ladder_again}")
+endif()
+
 # A write that fails is said and ends with status 1.
 if(EXISTS /dev/full)
   execute_process(COMMAND ${SIM} --games 3 --seed 5 OUTPUT_FILE /dev/full RESULT_VARIABLE status ERROR_VARIABLE err)

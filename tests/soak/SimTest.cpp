@@ -54,12 +54,27 @@ TEST(SimOptionsTest, RefusesWhatItCannotUse)
         {"--seats", "classic,,sharp"},               {"--seats", "classic,clever"},
         {"--seats", "sharp,idle"},                   {"--ais", "3", "--seats", "sharp,sharp"},
         {"--seats", "sharp,sharp", "--seats", "sharp,sharp"},
+        {"--ladder", "--seats", "classic,sharp"},    {"--ladder", "--ais", "4"},
+        {"--ladder", "--replay", "a.replay"},         {"--ladder", "--json"},
     };
     for (const std::vector<std::string>& args : refused) {
         std::string shown;
         for (const std::string& a : args) shown += a + " ";
         EXPECT_NE(parseSimOptions(args).error, "") << shown;
     }
+}
+
+TEST(SimOptionsTest, ALadderCapsItsPairsWithGamesOnlyWhenAsked)
+{
+    const ParsedOptions plain = parseSimOptions({"--ladder", "--seed", "9"});
+    ASSERT_EQ(plain.error, "");
+    EXPECT_TRUE(plain.options.ladder);
+    EXPECT_FALSE(plain.options.gamesGiven);
+    EXPECT_EQ(plain.options.seed, 9u);
+    const ParsedOptions capped = parseSimOptions({"--ladder", "--games", "36"});
+    ASSERT_EQ(capped.error, "");
+    EXPECT_TRUE(capped.options.gamesGiven);
+    EXPECT_EQ(capped.options.games, 36);
 }
 
 TEST(SimOptionsTest, SeatsNameEachCombatantInOrder)

@@ -82,6 +82,7 @@ ParsedOptions parseSimOptions(const std::vector<std::string>& args)
         if (name == "--games") {
             parsed.error = readNumberOption(name, value, 1, maxGames, number);
             o.games = static_cast<int>(number);
+            o.gamesGiven = true;
         } else if (name == "--seed") {
             if (value == "0") {
                 parsed.error = "--seed 0 would play the same games as --seed 1 (the C library seeds 0 as 1): "
@@ -104,6 +105,8 @@ ParsedOptions parseSimOptions(const std::vector<std::string>& args)
         } else if (name == "--replay") {
             if (value.empty()) parsed.error = "--replay needs the path of a replay";
             o.replay = value;
+        } else if (name == "--ladder") {
+            o.ladder = true;
         } else if (name == "--json") {
             o.json = true;
         } else if (name == "--quiet") {
@@ -116,6 +119,10 @@ ParsedOptions parseSimOptions(const std::vector<std::string>& args)
             parsed.error = "unknown option '" + args[i] + "'";
         }
     }
+    if (parsed.error.empty() && o.ladder && (seatsGiven || !o.replay.empty() || o.json)) {
+        parsed.error = "--ladder plays every level against every other: --ais, --seats, --replay and --json do "
+                       "not go with it";
+    }
     if (parsed.error.empty() && !o.replay.empty() && seededRunAsked) {
         parsed.error = "--replay plays the recorded match: --games, --seed, --ais and --seats do not go with it";
     }
@@ -127,6 +134,7 @@ std::string simUsage(const std::string& program)
     return "usage: " + program +
            " [--games N] [--seed S] [--ais A | --seats LIST] [--json] [--quiet] [--no-timing]\n"
            "       " + program + " --replay FILE [--json] [--quiet] [--no-timing]\n"
+           "       " + program + " --ladder [--games N] [--seed S]\n"
            "Plays matches of computer combatants with no window, as fast as the machine allows,\n"
            "or plays back a recorded match the same way.\n"
            "  --games N    games to play, 1 to 100000000 (default 100)\n"
@@ -144,6 +152,11 @@ std::string simUsage(const std::string& program)
            "  --replay F   play back the match recorded in the replay file F and check that it comes\n"
            "               out as recorded; status 2 if F is no replay this build can play, 3 if the\n"
            "               playback parts from the recording\n"
+           "  --ladder     play every level against every other, two seats each in four-seat\n"
+           "               games in every arrangement, and rate the levels in Elo (classic =\n"
+           "               1000); a pair stops once a sequential test decides whether the stronger\n"
+           "               level is at least 100 above the weaker, or after N games (default " +
+           std::to_string(defaultLadderGames) + ")\n"
            "  --no-timing  leave out the turns per second, the one figure that changes from run to run\n"
            "  --help       this text\n";
 }

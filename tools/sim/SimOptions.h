@@ -18,6 +18,9 @@ struct SimSeat {
     bool operator==(const SimSeat& other) const;
 };
 
+// Games a pair of levels plays at most in a ladder, unless --games says.
+constexpr int defaultLadderGames = 1200;
+
 struct SimOptions {
     int games = 100;
     unsigned int seed = 1;
@@ -30,6 +33,10 @@ struct SimOptions {
     bool help = false;
     // A recorded match to play back instead of seeded games; empty for none.
     std::string replay;
+    // The levels played against each other instead, at most `games` games a
+    // pair when --games says so.
+    bool ladder = false;
+    bool gamesGiven = false;
 };
 
 // The options, or the reason they were refused (error not empty).

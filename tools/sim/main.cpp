@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Board.h"
+#include "Ladder.h"
 #include "MatchPlayer.h"
 #include "NetPlay.h"
 #include "ProgressBar.h"
@@ -124,6 +125,28 @@ bool runSimulation(const SimOptions& o)
     return true;
 }
 
+// Plays every level against every other, weaker first, prints each pair as
+// it is decided, then the ratings. Returns false when a write failed.
+bool runLadder(const SimOptions& o)
+{
+    const std::vector<ComputerLevel>& levels = computerLevels();
+    const int cap = o.gamesGiven ? o.games : defaultLadderGames;
+    if (!emit("ladder: " + computerLevelList() + "; two seats of each level of a pair, every arrangement in turn, "
+              "at most " + std::to_string(cap) + " games a pair, seeds from " + std::to_string(o.seed) + "\n")) {
+        return false;
+    }
+    std::vector<LadderPair> pairs;
+    for (std::size_t weaker = 0; weaker < levels.size() && stopSignal == 0; weaker++) {
+        for (std::size_t stronger = weaker + 1; stronger < levels.size() && stopSignal == 0; stronger++) {
+            pairs.push_back(playLadderPair(levels[weaker], levels[stronger], o.seed, cap,
+                                           [] { return stopSignal == 0; }));
+            if (!emit(ladderPairText(pairs.back()))) return false;
+        }
+    }
+    const ComputerLevel anchor = levels.front();
+    return emit(ladderRatingsText(rateLadder(pairs, levels, anchor), anchor));
+}
+
 // Plays the recorded match back and prints it; the check against the
 // recording runs turn by turn, and a playback that parts from it is reported
 // instead of a summary of some other match.
@@ -189,6 +212,10 @@ int main(int argc, char* argv[])
         if (emit(simUsage(program) + netPlayUsage(program))) return 0;
     } else if (!parsed.options.replay.empty()) {
         return runReplay(parsed.options);
+    } else if (parsed.options.ladder) {
+        catchStopSignals();
+        errno = 0;
+        if (runLadder(parsed.options)) return stopSignal != 0 ? exitBySignalBase + stopSignal : 0;
     } else {
         catchStopSignals();
         errno = 0;
