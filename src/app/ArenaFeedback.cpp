@@ -78,5 +78,10 @@ std::string ArenaFeedback::colourName(int playerId)
 std::string ArenaFeedback::resultText(int winnerId, int points)
 {
     if (winnerId <= 0) return "Nobody wins";
-    return colourName(winnerId) + " wins +" + std::to_string(points);
+    return namedResultText(colourName(winnerId), points);
+}
+
+std::string ArenaFeedback::namedResultText(const std::string& winnerName, int points)
+{
+    return winnerName + " wins +" + std::to_string(points);
 }

@@ -53,6 +53,8 @@ public:
     static bool wallAboutToFall(const Board& board, int& x, int& y);
     // "Red wins +5", or "Nobody wins" for winner 0.
     static std::string resultText(int winnerId, int points);
+    // "Ana wins +5": a winner by name.
+    static std::string namedResultText(const std::string& winnerName, int points);
     // Passes a finished game's result shows over its arena, two seconds,
     // when nothing goes on sooner.
     static constexpr int resultPasses = 2 * turnsPerSecond;

@@ -22,7 +22,7 @@ constexpr int combatantWidth = static_cast<int>(tileSize / 1.2);
 constexpr int combatantHeight = static_cast<int>(tileSize * 1.3);
 // A plate under arena texts: dark enough to read white and red over fire.
 constexpr Uint8 plateAlpha = 190;
-constexpr int plateMargin = 8;
+constexpr int numberPlateMargin = 1;
 // Where the words over the arena and the fast-forward's line go.
 constexpr int arenaMiddle = arenaTop + arenaSize / 2;
 constexpr int fastForwardLineY = WindowLayout::height - 24;
@@ -61,6 +61,8 @@ void ArenaView::draw(const Board& board, const ArenaFeedback& feedback, const st
                        fastForwardLineY);
     }
 }
+
+void ArenaView::setNumberMarks(bool shown) { numberMarks = shown; }
 
 void ArenaView::advanceWalk()
 {
@@ -122,6 +124,9 @@ void ArenaView::drawItems(const Board& board) const
         // A name no kind has shows nothing.
         const PowerUp* kind = PowerUp::find(item.Gettype());
         if (kind == nullptr) continue;
+        // A wall fallen in sudden death buries what lay there: the rules may
+        // still hold the power-up, but nobody can reach it any more.
+        if (board.getTile(item.Getx(), item.Gety()) == Tile::unbreakableWall) continue;
         const SDL_Rect square = tileSquare(item.Getx(), item.Gety());
         SDL_RenderCopy(renderer, art.powerUp(*kind), nullptr, &square);
     }
@@ -141,7 +146,16 @@ void ArenaView::drawCombatants(const Board& board) const
                                 static_cast<int>(WindowLayout::height - combatant->Gety() * tileSize - 1.5 * tileSize),
                                 combatantWidth, combatantHeight};
         SDL_RenderCopy(renderer, picture, nullptr, &place);
+        if (numberMarks) drawNumber(combatant->GetplayerId(), place);
     }
+}
+
+void ArenaView::drawNumber(int playerId, const SDL_Rect& sprite) const
+{
+    // On the chest, below the helmet: the number walks with its combatant
+    // and is covered by what covers it.
+    drawPlatedText(window.textFont(), std::to_string(playerId), WindowLayout::textColour, sprite.x + sprite.w / 2,
+                   sprite.y + sprite.h * 5 / 8, numberPlateMargin);
 }
 
 void ArenaView::drawBombs(const Board& board) const
@@ -214,27 +228,30 @@ void ArenaView::drawFeedback(const Board& board, const ArenaFeedback& feedback, 
     }
 }
 
-void ArenaView::drawPlatedText(TTF_Font* font, const std::string& text, SDL_Color colour, int x, int y) const
+void ArenaView::drawPlatedText(TTF_Font* font, const std::string& text, SDL_Color colour, int x, int y,
+                               int margin) const
 {
+    if (platedGeneration != window.fontGeneration()) {
+        platedTexts.clear();
+        platedGeneration = window.fontGeneration();
+    }
     const std::string key = text + '/' + std::to_string(colour.r) + ',' + std::to_string(colour.g) + ',' +
                             std::to_string(colour.b) + (font == window.titleFont() ? "/title" : "/text");
     auto made = platedTexts.find(key);
     if (made == platedTexts.end()) {
         // Blended: these words are large and lie over the arena's pictures.
-        const SurfacePtr surface(TTF_RenderUTF8_Blended(font, text.c_str(), colour));
+        const SurfacePtr surface(TTF_RenderUTF8_Blended(window.crisp(font), text.c_str(), colour));
         TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer, surface.get()) : nullptr);
         if (!texture) return;
         made = platedTexts.emplace(key, std::move(texture)).first;
     }
     int w = 0, h = 0;
-    SDL_QueryTexture(made->second.get(), nullptr, nullptr, &w, &h);
-    const SDL_Rect plate = {x - w / 2 - plateMargin, y - h / 2 - plateMargin, w + 2 * plateMargin,
-                            h + 2 * plateMargin};
+    window.textSize(made->second.get(), w, h);
+    const SDL_Rect plate = {x - w / 2 - margin, y - h / 2 - margin, w + 2 * margin, h + 2 * margin};
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, plateAlpha);
     SDL_RenderFillRect(renderer, &plate);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     window.restoreGrey();
-    const SDL_Rect place = {x - w / 2, y - h / 2, w, h};
-    SDL_RenderCopy(renderer, made->second.get(), nullptr, &place);
+    window.drawText(made->second.get(), x - w / 2, y - h / 2);
 }

@@ -32,6 +32,8 @@ public:
               const std::string& fastForwardLine) const;
     // The walk cycle's next frame, once a frame has been shown.
     void advanceWalk();
+    // Whether each combatant carries its number on its sprite.
+    void setNumberMarks(bool shown);
 
 private:
     friend class GUITestAccess;
@@ -49,8 +51,13 @@ private:
     void drawFlames(const Board& board) const;
     // Fallen marks, the wall about to fall, the announcement of sudden death.
     void drawFeedback(const Board& board, const ArenaFeedback& feedback, bool resultShown) const;
+    // The combatant's number on a dark plate over its chest.
+    void drawNumber(int playerId, const SDL_Rect& sprite) const;
     // Text in the title or the text font, centred on (x, y), on a dark plate.
-    void drawPlatedText(TTF_Font* font, const std::string& text, SDL_Color colour, int x, int y) const;
+    void drawPlatedText(TTF_Font* font, const std::string& text, SDL_Color colour, int x, int y,
+                        int margin = plateMargin) const;
+    // Room around the words on their plate.
+    static constexpr int plateMargin = 8;
 
     const GameWindow& window;
     SDL_Renderer* renderer;
@@ -65,8 +72,11 @@ private:
     mutable int tileTextureGrid[widthB][heightB] = {};
     mutable bool tileTextureDrawn = false;
     bool tileTextureWanted = true;
-    // Plated words as drawn, by text, colour and font.
+    bool numberMarks = false;
+    // Plated words as drawn, by text, colour and font, for the fonts of
+    // platedGeneration.
     mutable std::map<std::string, TexturePtr> platedTexts;
+    mutable int platedGeneration = 0;
 };
 
 #endif

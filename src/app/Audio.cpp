@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -18,6 +19,8 @@ constexpr int voices = 4;
 // the tune together stay at or under full scale: 4 x 27 + 16 = 124.
 constexpr int fullEffectVolume = 27;
 constexpr int tuneVolume = 16;
+// The volumes the player sets are per cent of the mix above.
+constexpr int fullPercent = Settings::fullVolume;
 static_assert(voices * fullEffectVolume + tuneVolume <= MIX_MAX_VOLUME, "the sounds together would clip");
 
 // Each effect's share of the full effect volume: blasts loudest, the small
@@ -86,7 +89,7 @@ bool Audio::openDevice()
         return false;
     }
     Mix_AllocateChannels(voices);
-    Mix_VolumeMusic(tuneVolume);
+    applyVolumes();
     return true;
 }
 
@@ -145,6 +148,21 @@ void Audio::setPaused(bool pause)
     if (pause == paused) return;
     paused = pause;
     updateTune();
+}
+
+void Audio::setVolumes(int effects, int music)
+{
+    effectsPercent = std::clamp(effects, 0, fullPercent);
+    musicPercent = std::clamp(music, 0, fullPercent);
+    if (device) applyVolumes();
+}
+
+void Audio::applyVolumes() const
+{
+    // Each effect keeps its own share, set on its sound; the voices scale
+    // them all alike.
+    Mix_Volume(-1, (MIX_MAX_VOLUME * effectsPercent + fullPercent / 2) / fullPercent);
+    Mix_VolumeMusic((tuneVolume * musicPercent + fullPercent / 2) / fullPercent);
 }
 
 void Audio::updateTune()

@@ -11,6 +11,7 @@
 
 #include "AssetFiles.h"
 #include "Event.h"
+#include "Settings.h"
 #include "SoundCue.h"
 
 class Audio {
@@ -33,6 +34,9 @@ public:
     void setMuted(bool mute);
     // The tune holds while the match stands still.
     void setPaused(bool pause);
+    // How loud the effects and the tune play, in per cent of the game's own
+    // mix: from the next sound on for effects, at once for the tune.
+    void setVolumes(int effectsPercent, int musicPercent);
     bool isMuted() const;
     // False when no audio device could be opened.
     bool hasDevice() const;
@@ -55,12 +59,17 @@ private:
     void play(SoundCue::Effect effect);
     // The tune plays exactly while it is wanted, not muted and not paused.
     void updateTune();
+    // The player's volumes, on the voices and the tune.
+    void applyVolumes() const;
 
     std::ostream& warnings;
     bool device = false;
     bool muted = false;
     bool paused = false;
     bool tuneStarted = false;
+    // The player's volumes, in per cent.
+    int effectsPercent = Settings::fullVolume;
+    int musicPercent = Settings::fullVolume;
     std::unique_ptr<Mix_Chunk, ChunkDeleter> effects[SoundCue::effectCount];
     std::unique_ptr<Mix_Music, MusicDeleter> tune;
 };

@@ -72,9 +72,7 @@ void Controls::handleKey(const SDL_KeyboardEvent& event, bool laysBombs)
         for (int a = 0; a < keyActionCount; a++) {
             if (keys[a].matches(event.keysym)) applyKey(slots[k], static_cast<KeyAction>(a), pressed, laysBombs);
         }
-        if (isLaptopBombKey(k, event.keysym) && !keys[static_cast<int>(KeyAction::bomb)].matches(event.keysym)) {
-            applyKey(slots[k], KeyAction::bomb, pressed, laysBombs);
-        }
+        if (isExtraBombKey(k, event.keysym)) applyKey(slots[k], KeyAction::bomb, pressed, laysBombs);
     }
 }
 
@@ -168,11 +166,10 @@ void Controls::applyKey(SlotState& slot, KeyAction action, bool pressed, bool la
     }
 }
 
-bool Controls::isLaptopBombKey(int slotIndex, const SDL_Keysym& key) const
+bool Controls::isExtraBombKey(int slotIndex, const SDL_Keysym& key) const
 {
-    if (slotIndex != 0 || peoplePlaying >= 2) return false;
-    for (const KeyBinding& laptopKey : KeyBindings::laptopBombKeys()) {
-        if (laptopKey.matches(key)) return true;
+    for (const KeyBinding& extra : keyTable.extraBombKeys(slotIndex, peoplePlaying)) {
+        if (extra.matches(key)) return true;
     }
     return false;
 }

@@ -21,7 +21,7 @@ public:
     Controls(const Controls&) = delete;
     Controls& operator=(const Controls&) = delete;
 
-    // How many people play: below two, slot 1 also has the laptop bomb keys.
+    // How many people play: below two, slot 1 also lays bombs with Space.
     void setPeople(int people);
     // Applies one key event to every slot that has the key. A release lays
     // a bomb only when laysBombs: not for a key pressed on the pause screen.
@@ -62,7 +62,8 @@ private:
     };
 
     void applyKey(SlotState& slot, KeyAction action, bool pressed, bool laysBombs) const;
-    bool isLaptopBombKey(int slotIndex, const SDL_Keysym& key) const;
+    // A key that lays the slot's bomb besides its own bomb key.
+    bool isExtraBombKey(int slotIndex, const SDL_Keysym& key) const;
     void connectPad(int deviceIndex);
     void disconnectPad(SDL_JoystickID id);
     // The pad's wanted step on one axis: its cross first, else its stick.

@@ -2,6 +2,7 @@
 // window's events handed to the input.
 #include "GUI.h"
 
+#include "MatchScores.h"
 #include "WindowLayout.h"
 
 GUI::GUI() : window(assetFiles), art(window, assetFiles), arena(window, art), panel(window, art), input(window) {}
@@ -10,6 +11,7 @@ GUI::~GUI() = default;
 
 void GUI::displayGame(const Board& board)
 {
+    window.refitFonts();
     drawBoard(board);
     drawPaceReadout();
     window.present();
@@ -19,6 +21,7 @@ void GUI::displayGame(const Board& board)
 
 void GUI::displayPause(const Board& board)
 {
+    window.refitFonts();
     drawBoard(board);
     input.pauseScreen().draw(window.renderer(), window.titleFont(), window.textFont(), input.controls(),
                              board.getNumberOfPlayers());
@@ -29,8 +32,16 @@ void GUI::displayPause(const Board& board)
 void GUI::drawBoard(const Board& board) const
 {
     window.clear();
-    arena.draw(board, feedback, resultShown, fastForwardLine());
-    panel.draw(board, feedback);
+    arena.draw(board, feedback, resultLine(board), fastForwardLine());
+    panel.draw(board, feedback, input.isMuted());
+}
+
+std::string GUI::resultLine(const Board& board) const
+{
+    if (resultShown.empty() || !namesShown) return resultShown;
+    const int winner = board.endGame();
+    if (winner < 1 || winner > seatCount || !board.isSteeredByPerson(winner)) return resultShown;
+    return ArenaFeedback::namedResultText(chosen.nameOf(winner), MatchScores::winnerPoints);
 }
 
 std::string GUI::fastForwardLine() const
@@ -46,7 +57,12 @@ void GUI::drawPaceReadout() const
     if (input.isPaceReadoutShown()) panel.drawPaceReadout();
 }
 
-std::vector<Command> GUI::playersInput(int people) { return input.playersInput(people); }
+std::vector<Command> GUI::playersInput(int people)
+{
+    std::vector<Command> commands = input.playersInput(people);
+    followWindowKeys();
+    return commands;
+}
 
 bool GUI::isPaused() const { return input.isPaused(); }
 
@@ -57,7 +73,11 @@ void GUI::setPaceReadout(double turnsPerSecond, double frameMilliseconds)
 
 bool GUI::isPaceReadoutShown() const { return input.isPaceReadoutShown(); }
 
-void GUI::pauseInput() { input.pauseInput(); }
+void GUI::pauseInput()
+{
+    input.pauseInput();
+    followWindowKeys();
+}
 
 void GUI::setBindings(const KeyBindings& bindings) { input.setBindings(bindings); }
 
@@ -88,7 +108,12 @@ void GUI::showResult(const std::string& text)
     input.setResultShown(!text.empty());
 }
 
-bool GUI::resultInput() { return input.resultInput(); }
+bool GUI::resultInput()
+{
+    const bool skipped = input.resultInput();
+    followWindowKeys();
+    return skipped;
+}
 
 bool GUI::isFastForwardHeld() const { return input.isFastForwardHeld(); }
 
@@ -98,12 +123,22 @@ const KeyBindings& GUI::bindings() const { return input.controls().bindings(); }
 
 void GUI::setTitle(const std::string& title) { window.setTitle(title); }
 
-Command GUI::seatInput() { return input.seatInput(); }
+Command GUI::seatInput()
+{
+    if (namesShown) {
+        namesShown = false;
+        panel.applySettings(chosen, namesShown);
+    }
+    const Command command = input.seatInput();
+    followWindowKeys();
+    return command;
+}
 
 bool GUI::lobbyInput() { return input.lobbyInput(); }
 
 void GUI::displayLines(const std::vector<std::string>& lines)
 {
+    window.refitFonts();
     SDL_Renderer* const renderer = window.renderer();
     TTF_Font* const font = window.textFont();
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -115,12 +150,14 @@ void GUI::displayLines(const std::vector<std::string>& lines)
             y += TTF_FontHeight(font);
             continue;
         }
-        const SurfacePtr surface(TTF_RenderUTF8_Blended(font, line.c_str(), WindowLayout::textColour));
+        const SurfacePtr surface(TTF_RenderUTF8_Blended(window.crisp(font), line.c_str(), WindowLayout::textColour));
         if (!surface) continue;
         const TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
-        const SDL_Rect place = {WindowLayout::width / 2 - surface->w / 2, y, surface->w, surface->h};
-        if (texture) SDL_RenderCopy(renderer, texture.get(), nullptr, &place);
-        y += surface->h + lineGap;
+        if (!texture) continue;
+        int w = 0, h = 0;
+        window.textSize(texture.get(), w, h);
+        window.drawText(texture.get(), WindowLayout::width / 2 - w / 2, y);
+        y += h + lineGap;
     }
     window.present();
 }
@@ -128,4 +165,71 @@ void GUI::displayLines(const std::vector<std::string>& lines)
 void GUI::setNetReadout(int inputDelayTurns, int roundTripMilliseconds, unsigned long long forgeriesIgnored)
 {
     panel.setNetReadout(inputDelayTurns, roundTripMilliseconds, forgeriesIgnored);
+}
+
+void GUI::applySettings(const Settings& settings)
+{
+    chosen = settings;
+    window.setFullScreen(chosen.fullScreen);
+    input.setMuted(chosen.muted);
+    arena.setNumberMarks(chosen.numberMarks);
+    panel.applySettings(chosen, namesShown);
+    if (sound != nullptr) {
+        sound->setVolumes(chosen.effectsVolume, chosen.musicVolume);
+        sound->setMuted(chosen.muted);
+    }
+}
+
+const Settings& GUI::settings() const { return chosen; }
+
+void GUI::changeSettings(const Settings& settings)
+{
+    applySettings(settings);
+    if (settingsKeeper) settingsKeeper(chosen);
+}
+
+void GUI::hearOn(Audio& audio)
+{
+    sound = &audio;
+    sound->setVolumes(chosen.effectsVolume, chosen.musicVolume);
+    sound->setMuted(chosen.muted);
+}
+
+void GUI::keepChangesWith(std::function<void(const Settings&)> keepSettings,
+                          std::function<void(const KeyBindings&)> keepBindings)
+{
+    settingsKeeper = std::move(keepSettings);
+    bindingsKeeper = std::move(keepBindings);
+}
+
+Rebinding GUI::rebind(int slotIndex, KeyAction action, const SDL_Keysym& pressed)
+{
+    KeyBindings keys = bindings();
+    const Rebinding rebinding = keys.rebind(slotIndex, action, pressed);
+    if (rebinding.done) {
+        input.setBindings(keys);
+        keepKeys();
+    }
+    return rebinding;
+}
+
+void GUI::restoreStandardKeys(int slotIndex)
+{
+    KeyBindings keys = bindings();
+    keys.restoreStandardKeys(slotIndex);
+    input.setBindings(keys);
+    keepKeys();
+}
+
+void GUI::keepKeys() const
+{
+    if (bindingsKeeper) bindingsKeeper(bindings());
+}
+
+void GUI::followWindowKeys()
+{
+    if (input.isMuted() == chosen.muted && window.isFullScreen() == chosen.fullScreen) return;
+    chosen.muted = input.isMuted();
+    chosen.fullScreen = window.isFullScreen();
+    if (settingsKeeper) settingsKeeper(chosen);
 }

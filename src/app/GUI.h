@@ -5,6 +5,7 @@
 #ifndef FUSEFIGHT_GUI_H
 #define FUSEFIGHT_GUI_H
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,12 +14,14 @@
 #include "ArenaView.h"
 #include "ArtTextures.h"
 #include "AssetFiles.h"
+#include "Audio.h"
 #include "Board.h"
 #include "Command.h"
 #include "GameWindow.h"
 #include "KeyBindings.h"
 #include "MatchSetup.h"
 #include "ScorePanel.h"
+#include "Settings.h"
 #include "WindowInput.h"
 
 class GUI {
@@ -101,6 +104,25 @@ public:
     // connection's secret once there are any.
     void setNetReadout(int inputDelayTurns, int roundTripMilliseconds, unsigned long long forgeriesIgnored);
 
+    // The player's settings, applied at once: full screen, mute, the number
+    // marks and the people's names, and the volumes on the sound heard.
+    void applySettings(const Settings& settings);
+    const Settings& settings() const;
+    // Applies the settings and hands them to be kept, as a settings screen
+    // changes them.
+    void changeSettings(const Settings& settings);
+    // The sound whose volumes and mute follow the settings.
+    void hearOn(Audio& audio);
+    // Where settings and keys changed in the window go to be kept: those of
+    // the settings screens, and mute (M) and full screen (F11) as pressed.
+    void keepChangesWith(std::function<void(const Settings&)> keepSettings,
+                         std::function<void(const KeyBindings&)> keepBindings);
+    // Binds a person's action to the pressed key, as the controls screen
+    // asks; the keys are kept at once when it is done.
+    Rebinding rebind(int slotIndex, KeyAction action, const SDL_Keysym& pressed);
+    // A person's keys back to the standard ones, kept at once.
+    void restoreStandardKeys(int slotIndex);
+
 private:
     friend class GUITestAccess;
 
@@ -109,6 +131,11 @@ private:
     void drawPaceReadout() const;
     // What the arena's foot says of fast-forwarding: nothing unless offered.
     std::string fastForwardLine() const;
+    // The result over the arena: a person who won by their name.
+    std::string resultLine(const Board& board) const;
+    // Mute and full screen as the keys left them, kept when they changed.
+    void followWindowKeys();
+    void keepKeys() const;
 
     // The run directory first, then the installed data folder.
     const AssetFiles assetFiles = AssetFiles::standardFolders();
@@ -123,6 +150,13 @@ private:
     // The result of the game just finished, while it shows.
     std::string resultShown;
     bool fastForwardOffered = false;
+    Settings chosen;
+    Audio* sound = nullptr;
+    std::function<void(const Settings&)> settingsKeeper;
+    std::function<void(const KeyBindings&)> bindingsKeeper;
+    // The people's names are this machine's: a match across machines shows
+    // its seats by number.
+    bool namesShown = true;
 };
 
 #endif

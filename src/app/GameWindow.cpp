@@ -144,11 +144,14 @@ void GameWindow::restoreGrey() const
 
 void GameWindow::present() const { SDL_RenderPresent(renderer()); }
 
-void GameWindow::toggleFullScreen()
+void GameWindow::toggleFullScreen() { setFullScreen(!isFullScreen()); }
+
+void GameWindow::setFullScreen(bool full)
 {
-    const bool full = (SDL_GetWindowFlags(window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (full != isFullScreen()) SDL_SetWindowFullscreen(window(), full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
+
+bool GameWindow::isFullScreen() const { return (SDL_GetWindowFlags(window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
 void GameWindow::setTitle(const std::string& shown) { SDL_SetWindowTitle(window(), shown.c_str()); }
 
@@ -185,13 +188,70 @@ void GameWindow::show()
 
 void GameWindow::openFonts(const AssetFiles& files)
 {
-    const std::string path = files.find(AssetList::fontFile);
-    if (!path.empty()) {
-        panel.reset(TTF_OpenFont(path.c_str(), panelFontSize));
-        title.reset(TTF_OpenFont(path.c_str(), titleFontSize));
-        text.reset(TTF_OpenFont(path.c_str(), textFontSize));
+    fontPath = files.find(AssetList::fontFile);
+    if (!fontPath.empty()) {
+        panel.reset(TTF_OpenFont(fontPath.c_str(), panelFontSize));
+        title.reset(TTF_OpenFont(fontPath.c_str(), titleFontSize));
+        text.reset(TTF_OpenFont(fontPath.c_str(), textFontSize));
     }
     if (!panel || !title || !text) {
         throw WindowError::fileFailed("Error encountered while loading the font : ", AssetList::fontFile);
     }
+    refitFonts();
+}
+
+TTF_Font* GameWindow::crisp(TTF_Font* designFont) const
+{
+    // A font that could not be opened at this size is drawn at the
+    // picture's size, scaled: legible, if less sharp.
+    TTF_Font* made = nullptr;
+    if (designFont == panel.get()) made = crispPanel.get();
+    if (designFont == title.get()) made = crispTitle.get();
+    if (designFont == text.get()) made = crispText.get();
+    return made != nullptr ? made : designFont;
+}
+
+void GameWindow::refitFonts()
+{
+    const float now = scale();
+    if (now == crispScale && crispPanel) return;
+    crispScale = now;
+    generation++;
+    const auto opened = [this, now](int size) {
+        return FontPtr(TTF_OpenFont(fontPath.c_str(), std::max(1, static_cast<int>(std::lround(static_cast<double>(size) * now)))));
+    };
+    crispPanel = opened(panelFontSize);
+    crispTitle = opened(titleFontSize);
+    crispText = opened(textFontSize);
+}
+
+int GameWindow::fontGeneration() const { return generation; }
+
+float GameWindow::scale() const
+{
+    float scaleX = 1.0f, scaleY = 1.0f;
+    SDL_RenderGetScale(renderer(), &scaleX, &scaleY);
+    return scaleX > 0.0f ? scaleX : 1.0f;
+}
+
+void GameWindow::textSize(SDL_Texture* made, int& w, int& h) const
+{
+    SDL_QueryTexture(made, nullptr, nullptr, &w, &h);
+    const float by = crispScale > 0.0f ? crispScale : 1.0f;
+    w = static_cast<int>(std::lround(static_cast<double>(w) / by));
+    h = static_cast<int>(std::lround(static_cast<double>(h) / by));
+}
+
+void GameWindow::drawText(SDL_Texture* made, int x, int y) const
+{
+    int w = 0, h = 0;
+    SDL_QueryTexture(made, nullptr, nullptr, &w, &h);
+    // Drawn in the window's own pixels for the moment, from the window
+    // pixel where the picture's point falls.
+    float scaleX = 1.0f, scaleY = 1.0f;
+    SDL_RenderGetScale(renderer(), &scaleX, &scaleY);
+    SDL_RenderSetScale(renderer(), 1.0f, 1.0f);
+    const SDL_Rect place = {static_cast<int>(std::lround(static_cast<double>(x) * scaleX)), static_cast<int>(std::lround(static_cast<double>(y) * scaleY)), w, h};
+    SDL_RenderCopy(renderer(), made, nullptr, &place);
+    SDL_RenderSetScale(renderer(), scaleX, scaleY);
 }

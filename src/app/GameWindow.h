@@ -31,6 +31,22 @@ public:
     TTF_Font* titleFont() const;
     // Small lines: hints, the people's marks, the readouts, the pause menu.
     TTF_Font* textFont() const;
+    // The same font opened at the window's real resolution: text made with
+    // it and drawn by drawText maps pixel for pixel onto the window, crisp
+    // at any size, where text made at the picture's size would be scaled
+    // with it and break up in a small window.
+    TTF_Font* crisp(TTF_Font* designFont) const;
+    // Opens the crisp fonts again when the window's scale has changed since
+    // they were opened. Called before a frame is drawn.
+    void refitFonts();
+    // Counts the times the crisp fonts were opened: text made with an older
+    // count must be made again.
+    int fontGeneration() const;
+    // The size text made with a crisp font takes in the picture.
+    void textSize(SDL_Texture* text, int& w, int& h) const;
+    // Draws text made with a crisp font, its top-left corner at the
+    // picture's point (x, y), one text pixel to one window pixel.
+    void drawText(SDL_Texture* text, int x, int y) const;
 
     // Black bars beside the picture, the panel's grey over all of it.
     void clear() const;
@@ -38,6 +54,8 @@ public:
     void restoreGrey() const;
     void present() const;
     void toggleFullScreen();
+    void setFullScreen(bool full);
+    bool isFullScreen() const;
     void setTitle(const std::string& title);
 
 private:
@@ -56,6 +74,8 @@ private:
     // Shows it, made smaller if its title bar would push it off the screen.
     void show();
     void openFonts(const AssetFiles& files);
+    // How many window pixels one pixel of the picture takes.
+    float scale() const;
 
     Libraries libraries;
     WindowPtr shownWindow;
@@ -63,6 +83,13 @@ private:
     FontPtr panel;
     FontPtr title;
     FontPtr text;
+    // The font's file, and the fonts at the scale they were last opened at.
+    std::string fontPath;
+    float crispScale = 0.0f;
+    FontPtr crispPanel;
+    FontPtr crispTitle;
+    FontPtr crispText;
+    int generation = 0;
 };
 
 #endif

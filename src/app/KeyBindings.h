@@ -40,6 +40,14 @@ struct KeyBinding {
 // The five keys of one person, in KeyAction order.
 using SlotKeys = std::array<KeyBinding, keyActionCount>;
 
+// What binding a key to a person's action came to: done, done by swapping
+// with the action that had the key, or refused; and the words that say so
+// on screen.
+struct Rebinding {
+    bool done = false;
+    std::string said;
+};
+
 class KeyBindings {
 public:
     static constexpr int slotCount = seatCount;
@@ -47,12 +55,30 @@ public:
     // The standard table.
     KeyBindings();
 
+    // The keys the window keeps for itself, beside the game keys: full
+    // screen and the pace readout.
+    static constexpr SDL_Keycode fullScreenKey = SDLK_F11;
+    static constexpr SDL_Keycode paceReadoutKey = SDLK_F3;
+
     const SlotKeys& slot(int index) const;
     void bind(int slotIndex, KeyAction action, KeyBinding key);
+    // Binds the pressed key to a person's action, as the player asks in the
+    // settings: a key another action has goes over to this one, which hands
+    // its old key to that action; a key the game keeps for itself is refused.
+    Rebinding rebind(int slotIndex, KeyAction action, const SDL_Keysym& pressed);
+    // One person's five keys back to the standard table's.
+    void restoreStandardKeys(int slotIndex);
+    // Why the key cannot steer a combatant ("Escape pauses the game"), or
+    // empty when it can.
+    std::string reservedReason(const SDL_Keysym& key) const;
 
     // Keys that also lay slot 1's bomb while fewer than two people play, for
     // keyboards without a numeric keypad.
     static const std::array<KeyBinding, 2>& laptopBombKeys();
+    // The keys that lay slotIndex's bomb besides its own bomb key: for the
+    // first person, Right Ctrl whenever nobody has it as a key of their own,
+    // and Space too while fewer than two people play.
+    std::vector<KeyBinding> extraBombKeys(int slotIndex, int people) const;
 
     // The keys that ask action of the game, in the order shown to the player.
     const std::vector<KeyBinding>& gameKeys(GameKey action) const;
@@ -65,13 +91,26 @@ public:
     // out. A line that cannot be used changes nothing and gives one warning
     // naming the file and the line; the other lines still apply.
     std::vector<std::string> applyFile(const std::string& text, const std::string& fileName);
+    // The bindings file that gives these keys: every line of previous that
+    // is blank or a comment, where it stood, then a line for each key that
+    // is not the standard table's.
+    std::string fileText(const std::string& previous) const;
 
 private:
+    // The slot and action that have the key, if any: false when none does.
+    bool findKey(const SDL_Keysym& key, int& slotIndex, KeyAction& action) const;
+    // Why a key named in a bindings line cannot be had; empty when it can.
+    std::string lineProblem(const std::string& line, int& slotIndex, KeyAction& action, SDL_Keycode& key) const;
+
     std::array<SlotKeys, slotCount> slots;
     // In GameKey order.
     std::array<std::vector<KeyBinding>, gameKeyCount> gameKeyTable;
 };
 
 const char* keyActionName(KeyAction action);
+// A key as a keyboard event carries it: its symbol and the place of the key
+// that carries the symbol on this keyboard's layout.
+SDL_Keysym keysymOf(SDL_Keycode symbol);
+bool operator==(const KeyBinding& a, const KeyBinding& b);
 
 #endif

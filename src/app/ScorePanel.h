@@ -1,6 +1,8 @@
 // ScorePanel.h -- the band above the arena: the clock, each combatant's icon
-// (grey once out of the game) over its score, the mark under each person's
-// own column, and the pace readout in its corner while the player has it on.
+// (grey once out of the game) over its score, with its number when the
+// player wants combatants marked by number, each person's name under their
+// own column, the crossed speaker while the sound is muted, and the pace
+// readout in its corner while the player has it on.
 #ifndef FUSEFIGHT_SCORE_PANEL_H
 #define FUSEFIGHT_SCORE_PANEL_H
 
@@ -16,6 +18,7 @@
 #include "Board.h"
 #include "GameWindow.h"
 #include "SdlHandles.h"
+#include "Settings.h"
 
 class ScorePanel {
 public:
@@ -29,8 +32,11 @@ public:
     // Forgets every column, for a new match with other combatants.
     void clearScores();
     // The clock of board and the columns, the icons of the combatants
-    // feedback knows to be out in grey.
-    void draw(const Board& board, const ArenaFeedback& feedback) const;
+    // feedback knows to be out in grey; the crossed speaker when muted.
+    void draw(const Board& board, const ArenaFeedback& feedback, bool muted) const;
+    // The number marks and the people's names of the settings; without
+    // namesShown the people are marked by number, as at another machine.
+    void applySettings(const Settings& settings, bool namesShown);
 
     // The pace readout's figures. The text is made again only when the
     // figures it shows change.
@@ -45,11 +51,17 @@ private:
     struct PanelText {
         std::string text;
         TexturePtr texture;
+        int generation = 0;
     };
 
     void drawClock(int timer) const;
-    // The mark under a person's own column: "You", or P and the number.
+    // The mark under a person's own column: their name, "You" for a lone
+    // person who chose none, or P and the number.
     void drawOwnColumn(unsigned int column, double x, int people) const;
+    // The combatant's number on the lower corner of its icon.
+    void drawNumber(int playerId, const SDL_Rect& icon) const;
+    // A small speaker, crossed out, in the panel's top right corner.
+    void drawMutedSpeaker() const;
     // Text in font and colour as a texture, made again only when the text
     // differs from what `shown` last showed: the clock changes once a second
     // and the scores once a game. Its size in pixels goes to w and h. Null
@@ -68,10 +80,13 @@ private:
     mutable PanelText warningClockText;
     mutable PanelText scoreTexts[seatCount];
     mutable PanelText ownColumnTexts[seatCount];
+    mutable PanelText numberTexts[seatCount];
+    Settings settingsShown;
+    bool namesShown = true;
     // The pace readout: the text it shows and that text drawn.
     std::string paceText;
     std::string netText;
-    mutable TexturePtr paceTexture;
+    mutable PanelText paceLine;
 };
 
 #endif

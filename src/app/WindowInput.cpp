@@ -6,12 +6,10 @@ namespace {
 // The keyboard's events and the pads' buttons, told apart in one set.
 constexpr int keyboardDevice = -1;
 
-constexpr SDL_Keycode paceReadoutKey = SDLK_F3;
-
 bool isFullScreenKey(const SDL_Keysym& key)
 {
     const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
-    return key.sym == SDLK_F11 || (enter && (key.mod & KMOD_ALT) != 0);
+    return key.sym == KeyBindings::fullScreenKey || (enter && (key.mod & KMOD_ALT) != 0);
 }
 
 }  // namespace
@@ -88,6 +86,8 @@ bool WindowInput::isCloseRequested() const { return closeRequested; }
 
 bool WindowInput::isMuted() const { return soundMuted; }
 
+void WindowInput::setMuted(bool muted) { soundMuted = muted; }
+
 bool WindowInput::isFastForwardHeld() const { return fastForwardHeld; }
 
 bool WindowInput::isPaceReadoutShown() const { return paceShown; }
@@ -132,7 +132,7 @@ void WindowInput::readKeyDown(const SDL_KeyboardEvent& key)
         pressedAside.insert(place);
         return;
     }
-    if (key.keysym.sym == paceReadoutKey) {
+    if (key.keysym.sym == KeyBindings::paceReadoutKey) {
         if (key.repeat == 0) paceShown = !paceShown;
         pressedAside.insert(place);
         return;

@@ -53,6 +53,8 @@ public:
     bool isPaused() const;
     bool isCloseRequested() const;
     bool isMuted() const;
+    // Mute as the settings have it; M turns it over from there.
+    void setMuted(bool muted);
     bool isFastForwardHeld() const;
     bool isPaceReadoutShown() const;
     const Controls& controls() const;

@@ -113,6 +113,14 @@ WindowSession::WindowSession(const ConfigFolder& folder)
     KeyBindings bindings;
     folder.readBindings(bindings, std::cerr);
     gui.setBindings(bindings);
+    Settings settings;
+    folder.readSettings(settings, std::cerr);
+    gui.hearOn(audio);
+    gui.applySettings(settings);
+    // What the player changes in the window is kept at once: a game closed
+    // any way at all starts next time as it was left.
+    gui.keepChangesWith([folder](const Settings& changed) { folder.keepSettings(changed, std::cerr); },
+                        [folder](const KeyBindings& changed) { folder.keepBindings(changed, std::cerr); });
 }
 
 WindowSession::~WindowSession() = default;

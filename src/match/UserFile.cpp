@@ -120,6 +120,36 @@ UserFileReading readUserFile(const std::string& path, std::size_t maxBytes, cons
     return reading;
 }
 
+std::string replaceUserFile(const std::string& path, const std::string& text)
+{
+    const std::string standing = nonFileAt(path);
+    if (!standing.empty()) return standing + " stands there";
+    const std::string aside = path + ".new";
+    // Whatever stands in the way aside (a named pipe would hold the writing
+    // up until someone read it) goes first; the file aside is made new.
+    std::remove(aside.c_str());
+    const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0) return "cannot be written (" + systemError() + ")";
+    bool written = true;
+    {
+        const OpenFile file(fd);
+        std::size_t done = 0;
+        while (written && done < text.size()) {
+            const ssize_t n = ::write(file.get(), text.data() + done, text.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) written = false;
+            if (n > 0) done += static_cast<std::size_t>(n);
+        }
+        written = written && ::fsync(file.get()) == 0;
+    }
+    if (!written || std::rename(aside.c_str(), path.c_str()) != 0) {
+        const std::string problem = "cannot be written (" + systemError() + ")";
+        std::remove(aside.c_str());
+        return problem;
+    }
+    return {};
+}
+
 std::string nonFileAt(const std::string& path)
 {
     struct stat status {};

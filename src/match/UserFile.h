@@ -22,6 +22,13 @@ struct UserFileReading {
 // have been ("a replay"). Never blocks on the file.
 UserFileReading readUserFile(const std::string& path, std::size_t maxBytes, const std::string& what);
 
+// Puts text in place of the file at path, whole or not at all: written aside
+// and flushed to the disk first, then renamed over it, so that a run cut
+// short leaves the old file rather than half a new one. Something other than
+// a regular file at path is refused and left as it is. Empty when done;
+// otherwise why not.
+std::string replaceUserFile(const std::string& path, const std::string& text);
+
 // What stands at path when it is something other than a regular file ("a
 // named pipe", "a folder"), following symbolic links; empty when it is a
 // regular file or nothing at all.

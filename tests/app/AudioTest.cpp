@@ -14,7 +14,9 @@
 
 #include "AssetList.h"
 #include "Audio.h"
+#include "GUI.h"
 #include "GuiFixture.h"
+#include "Settings.h"
 
 namespace {
 
@@ -144,4 +146,43 @@ TEST_F(AudioTest, TheDummyDriverMeansSilenceSaidOnce)
     audio.setMuted(false);
     EXPECT_EQ(lineCount(said.str()), 1) << said.str();
     EXPECT_NE(said.str().find("silently"), std::string::npos) << said.str();
+}
+
+TEST_F(AudioTest, TheVolumesOfTheSettingsReachTheMixer)
+{
+    GUI gui;
+    Audio audio(AssetFiles({runDir}), said);
+    ASSERT_TRUE(audio.hasDevice()) << said.str();
+    gui.hearOn(audio);
+    const int fullTune = Mix_VolumeMusic(-1);
+    EXPECT_EQ(Mix_Volume(-1, -1), MIX_MAX_VOLUME);
+    Settings settings;
+    settings.effectsVolume = 50;
+    settings.musicVolume = 30;
+    gui.changeSettings(settings);
+    EXPECT_EQ(Mix_Volume(-1, -1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mix_VolumeMusic(-1), (fullTune * 30 + 50) / 100);
+    settings.effectsVolume = 0;
+    settings.muted = true;
+    gui.changeSettings(settings);
+    EXPECT_EQ(Mix_Volume(-1, -1), 0);
+    EXPECT_TRUE(audio.isMuted());
+    EXPECT_TRUE(gui.isMuted());
+}
+
+TEST_F(AudioTest, HalfTheEffectsVolumeIsHeardAtHalfTheLevel)
+{
+    int loudest[2] = {};
+    const int volumes[2] = {100, 50};
+    for (int k = 0; k < 2; k++) {
+        {
+            Audio audio(AssetFiles({runDir}), said);
+            audio.setVolumes(volumes[k], 0);
+            audio.playTurn(blastTurn);
+            letPlay();
+        }
+        loudest[k] = loudestSample(output);
+    }
+    ASSERT_GT(loudest[0], 1000);
+    EXPECT_NEAR(static_cast<double>(loudest[1]) / loudest[0], 0.5, 0.05);
 }

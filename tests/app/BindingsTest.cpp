@@ -17,6 +17,30 @@ void writeFile(const std::string& path, const std::string& text)
     out << text;
 }
 
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The key a real key press carries, taken off SDL's queue as the window
+// takes it.
+SDL_Keysym pressedKey(SDL_Keycode sym)
+{
+    // Whatever the window said of itself so far goes first.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    pushKey(sym, true);
+    SDL_Event event{};
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_KEYDOWN) return event.key.keysym;
+    }
+    ADD_FAILURE() << "no key press came through";
+    return SDL_Keysym{};
+}
+
 }  // namespace
 
 // Key names are the keyboard's own, known once SDL runs: each test opens a
@@ -108,5 +132,117 @@ TEST_F(BindingsTest, TheChosenMatchIsKeptForTheNextStart)
 
     std::ostringstream unwritable;
     ConfigFolder(folder + "missing/").keepMatch(chosen, unwritable);
-    EXPECT_EQ(unwritable.str(), "fusefight: cannot keep the chosen match in " + folder + "missing/match.txt\n");
+    EXPECT_EQ(unwritable.str(), "fusefight: cannot keep the chosen match in " + folder +
+                                  "missing/match.txt: cannot be written (No such file or directory)\n");
+}
+
+TEST_F(BindingsTest, APressedKeyIsBoundSwappedOrRefusedWithAReason)
+{
+    GUI gui;
+    KeyBindings keys;
+    const auto key = [&](int slot, KeyAction action) { return keys.slot(slot)[static_cast<int>(action)]; };
+    const struct {
+        int slot;
+        KeyAction action;
+        SDL_Keycode pressed;
+        bool done;
+        const char* said;
+    } cases[] = {
+        {0, KeyAction::bomb, SDLK_RSHIFT, true, "Right Shift is now person 1's bomb"},
+        // Another person's key changes hands: they take the old one.
+        {0, KeyAction::left, SDLK_j, true, "J is now person 1's left; person 4's left takes Left"},
+        {0, KeyAction::left, SDLK_j, true, "J stays person 1's left"},
+        {1, KeyAction::up, SDLK_ESCAPE, false, "Not Escape: Escape pauses the game"},
+        {1, KeyAction::up, SDLK_p, false, "Not P: P pauses the game"},
+        {2, KeyAction::down, SDLK_m, false, "Not M: M mutes the sound"},
+        {2, KeyAction::down, SDLK_TAB, false, "Not Tab: Tab fast-forwards"},
+        {3, KeyAction::bomb, SDLK_F11, false, "Not F11: F11 switches full screen"},
+        {3, KeyAction::bomb, SDLK_F3, false, "Not F3: F3 shows the pace"},
+    };
+    for (const auto& c : cases) {
+        const Rebinding result = keys.rebind(c.slot, c.action, pressedKey(c.pressed));
+        EXPECT_EQ(result.done, c.done) << c.said;
+        EXPECT_EQ(result.said, c.said);
+    }
+    EXPECT_EQ(key(0, KeyAction::bomb).symbol, SDLK_RSHIFT);
+    EXPECT_EQ(key(0, KeyAction::left).symbol, SDLK_j);
+    EXPECT_EQ(key(3, KeyAction::left).symbol, SDLK_LEFT);
+    // Refused keys changed nothing.
+    EXPECT_EQ(key(1, KeyAction::up).position, SDL_SCANCODE_W);
+    EXPECT_EQ(key(2, KeyAction::down).symbol, SDLK_KP_5);
+    EXPECT_EQ(key(3, KeyAction::bomb).symbol, SDLK_RETURN);
+
+    keys.restoreStandardKeys(0);
+    EXPECT_EQ(key(0, KeyAction::left).symbol, SDLK_LEFT);
+    EXPECT_EQ(key(0, KeyAction::bomb).symbol, SDLK_KP_0);
+    // Another person's keys stay as they were.
+    EXPECT_EQ(key(3, KeyAction::left).symbol, SDLK_LEFT);
+}
+
+TEST_F(BindingsTest, AKeyRefusedInTheFileIsNamedInAWarning)
+{
+    GUI gui;
+    KeyBindings keys;
+    EXPECT_EQ(keys.applyFile("1 right Escape\n2 bomb M\n", "keys.txt"),
+              (std::vector<std::string>{"keys.txt, line 1: Escape pauses the game; line left out",
+                                        "keys.txt, line 2: M mutes the sound; line left out"}));
+    EXPECT_EQ(keys.slot(0)[static_cast<int>(KeyAction::right)].symbol, SDLK_RIGHT);
+}
+
+TEST_F(BindingsTest, AKeyReboundInTheWindowSteersAndIsWrittenKeepingComments)
+{
+    GUI gui;
+    const ConfigFolder config(folder);
+    const std::string file = folder + ConfigFolder::bindingsFile;
+    writeFile(file, "# my keys\n1 bomb Right Shift\n\n# for the laptop\n2 up Z\n");
+    KeyBindings keys;
+    std::ostringstream warnings;
+    config.readBindings(keys, warnings);
+    gui.setBindings(keys);
+    gui.keepChangesWith(nullptr, [&](const KeyBindings& changed) { config.keepBindings(changed, warnings); });
+
+    EXPECT_TRUE(gui.rebind(0, KeyAction::up, pressedKey(SDLK_u)).done);
+    EXPECT_EQ(readFile(file), "# my keys\n\n# for the laptop\n1 up U\n1 bomb Right Shift\n2 up Z\n");
+    EXPECT_FALSE(gui.rebind(0, KeyAction::down, pressedKey(SDLK_ESCAPE)).done);
+    EXPECT_EQ(warnings.str(), "");
+    EXPECT_FALSE(std::filesystem::exists(file + ".new")) << "nothing left aside";
+
+    // The new key steers; the old one no longer does.
+    Board board(1, 3);
+    pushKey(SDLK_UP, true);
+    EXPECT_EQ(gui.playersInput(1), (std::vector<Command>{{0, 0, false}}));
+    pushKey(SDLK_UP, false);
+    pushKey(SDLK_u, true);
+    EXPECT_EQ(gui.playersInput(1), (std::vector<Command>{{0, 1, false}}));
+
+    // Written back, the file gives the same keys.
+    KeyBindings reread;
+    config.readBindings(reread, warnings);
+    EXPECT_EQ(reread.fileText(""), gui.bindings().fileText(""));
+    gui.restoreStandardKeys(0);
+    EXPECT_EQ(readFile(file), "# my keys\n\n# for the laptop\n2 up Z\n");
+}
+
+TEST_F(BindingsTest, AFileTheGameCannotReadIsLeftAsItIsUntilAKeyIsChanged)
+{
+    const std::string file = folder + ConfigFolder::bindingsFile;
+    const std::string unreadable = "1 up\n2 jump Z\n# mine\n";
+    writeFile(file, unreadable);
+    {
+        GUI gui;
+        const ConfigFolder config(folder);
+        KeyBindings keys;
+        std::ostringstream warnings;
+        config.readBindings(keys, warnings);
+        EXPECT_EQ(warnings.str(), "fusefight: " + file + ", line 1: no key is named; line left out\n" +
+                                      "fusefight: " + file +
+                                      ", line 2: the action is up, down, left, right or bomb, not 'jump'; line left out\n");
+        gui.setBindings(keys);
+        gui.keepChangesWith(nullptr, [&](const KeyBindings& changed) { config.keepBindings(changed, warnings); });
+        Board board(1, 3);
+        tapKey(SDLK_LEFT);
+        gui.playersInput(1);
+        gui.applySettings(Settings());
+    }
+    EXPECT_EQ(readFile(file), unreadable) << "the game wrote a file nobody changed";
 }

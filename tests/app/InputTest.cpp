@@ -205,32 +205,41 @@ TEST_F(InputTest, SlotTwoWalksByPositionWhateverTheLayout)
     }
 }
 
-TEST_F(InputTest, LaptopBombKeysServeSlotOneWhileFewerThanTwoPlay)
+TEST_F(InputTest, SpaceServesSlotOneWhileFewerThanTwoPlayAndRightCtrlWhileNobodyElseHasIt)
 {
     const struct {
         int people;
         SDL_Keycode key;
         std::vector<bool> bombs;
+        // A key file's line, if any, read before the keys are pressed.
+        const char* bound;
     } cases[] = {
-        {1, SDLK_SPACE, {true, false, false, false}},
-        {1, SDLK_RCTRL, {true, false, false, false}},
-        {1, SDLK_KP_0, {true, false, false, false}},
-        {1, SDLK_LCTRL, {false, false, false, false}},
-        // With two people Space is slot 2's own again.
-        {2, SDLK_SPACE, {false, true, false, false}},
-        {2, SDLK_RCTRL, {false, false, false, false}},
-        {2, SDLK_KP_0, {true, false, false, false}},
+        {1, SDLK_SPACE, {true, false, false, false}, ""},
+        {1, SDLK_RCTRL, {true, false, false, false}, ""},
+        {1, SDLK_KP_0, {true, false, false, false}, ""},
+        {1, SDLK_LCTRL, {false, false, false, false}, ""},
+        // With two people Space is slot 2's own again; Right Ctrl, nobody's
+        // own key, stays the first person's.
+        {2, SDLK_SPACE, {false, true, false, false}, ""},
+        {2, SDLK_RCTRL, {true, false, false, false}, ""},
+        {4, SDLK_RCTRL, {true, false, false, false}, ""},
+        {2, SDLK_KP_0, {true, false, false, false}, ""},
+        // Bound to someone else, Right Ctrl is theirs alone.
+        {2, SDLK_RCTRL, {false, true, false, false}, "2 bomb Right Ctrl"},
         // Nobody plays: nobody lays.
-        {0, SDLK_SPACE, {false, false, false, false}},
+        {0, SDLK_SPACE, {false, false, false, false}, ""},
     };
     for (const auto& c : cases) {
         GUI gui;
+        KeyBindings keys;
+        EXPECT_TRUE(keys.applyFile(c.bound, "keys.txt").empty());
+        gui.setBindings(keys);
         Board board(c.people, 4 - c.people);
         turn(gui, board, {press(c.key)});
         turn(gui, board, {release(c.key)});
         for (int i = 0; i < 4; i++) {
             EXPECT_EQ(board.getPlayers()[i]->isPlantingBomb(), c.bombs[i])
-                << c.people << " people, " << SDL_GetKeyName(c.key) << ", combatant " << i + 1;
+                << c.people << " people, " << SDL_GetKeyName(c.key) << " '" << c.bound << "', combatant " << i + 1;
         }
     }
 }
