@@ -234,6 +234,60 @@ TEST_F(DrawingTest, PowerUpsAreDrawnByKindAndUnknownKindsSkipped)
     }
 }
 
+TEST_F(DrawingTest, APowerUpUnderAFallenWallIsNotDrawn)
+{
+    GUI gui;
+    Board board(1, 3);
+    clearArena(board);
+    A::setTimer(board, 0);
+    int x = 0, y = 0;
+    ASSERT_TRUE(board.nextFallingWall(x, y));
+    A::items(board).push_back(A::item(x, y, "speedUp"));
+    A::items(board).push_back(A::item(7, 7, "bombDown"));
+    for (int turn = 0; turn < 100 && board.getTile(x, y) != Tile::unbreakableWall; turn++) A::autodestruction(board);
+    ASSERT_EQ(board.getTile(x, y), Tile::unbreakableWall);
+    // The rules keep it; only the picture leaves it out.
+    ASSERT_EQ(board.getItems().size(), 2u);
+    const Frame frame = draw(gui, board);
+    EXPECT_EQ(tileImage(frame, x, y), "murblinde");
+    EXPECT_EQ(tileImage(frame, 7, 7), "bombDown");
+}
+
+TEST_F(DrawingTest, CombatantsCarryTheirNumbersOnlyWhenThePlayerAsks)
+{
+    GUI gui;
+    Board board(1, 3);
+    clearArena(board);
+    standAt(board, 0, 2.0, 2.0);
+    standAt(board, 3, 6.0, 2.0);
+    // The text pixels inside each combatant's sprite, by where they lie in it.
+    const auto numberInk = [&](const Frame& frame, int playerId) {
+        const Box sprite = frame.boxOf("p" + std::to_string(playerId) + "bas0");
+        std::vector<std::pair<int, int>> ink;
+        for (int y = sprite.y; y < sprite.y + sprite.h; y++) {
+            for (int x = sprite.x; x < sprite.x + sprite.w; x++) {
+                if (frame.nameAt(x, y) == "text") ink.emplace_back(x - sprite.x, y - sprite.y);
+            }
+        }
+        return ink;
+    };
+    Frame frame = draw(gui, board);
+    EXPECT_TRUE(numberInk(frame, 1).empty());
+    EXPECT_TRUE(numberInk(frame, 4).empty());
+    EXPECT_EQ(frame.countOf("p1bas0"), 33 * 52) << "the designed sprite, whole";
+
+    Settings marked;
+    marked.numberMarks = true;
+    gui.applySettings(marked);
+    frame = draw(gui, board);
+    const auto one = numberInk(frame, 1);
+    const auto four = numberInk(frame, 4);
+    EXPECT_GT(one.size(), 5u);
+    EXPECT_GT(four.size(), 5u);
+    EXPECT_NE(one, four) << "a 1 and a 4 look alike";
+    EXPECT_LT(frame.countOf("p1bas0"), 33 * 52);
+}
+
 TEST_F(DrawingTest, CombatantImagesAreReadOnceAndKept)
 {
     GUI gui;

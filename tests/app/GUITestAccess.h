@@ -8,6 +8,7 @@
 class GUITestAccess {
 public:
     static SDL_Renderer* renderer(GUI& gui) { return gui.window.renderer(); }
+    static SDL_Window* window(GUI& gui) { return gui.window.window(); }
     // Draws the tiles straight to the window every frame, as when the
     // renderer cannot keep the arena in a texture.
     static void drawTilesEveryFrame(GUI& gui) { gui.arena.tileTextureWanted = false; }

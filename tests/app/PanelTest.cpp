@@ -2,7 +2,10 @@
 // columns of scores and icons, and how readScores fills the columns.
 #include <SDL_ttf.h>
 
+#include <cmath>
+
 #include "BoardTestAccess.h"
+#include "GUITestAccess.h"
 #include "GuiFixture.h"
 #include "TestArt.h"
 
@@ -14,7 +17,7 @@ using A = BoardTestAccess;
 // solid mode, pixel by pixel.
 class TextMask {
 public:
-    explicit TextMask(const std::string& text);
+    explicit TextMask(const std::string& text, int pointSize = 25);
 
     // Pixels of the text's box that differ from the mask placed at (left,
     // top); pixels inside `covered` are expected to show `cover` instead.
@@ -30,9 +33,9 @@ private:
     std::vector<bool> ink;
 };
 
-TextMask::TextMask(const std::string& text)
+TextMask::TextMask(const std::string& text, int pointSize)
 {
-    TTF_Font* font = TTF_OpenFont("sans.ttf", 25);
+    TTF_Font* font = TTF_OpenFont("sans.ttf", pointSize);
     EXPECT_NE(font, nullptr) << TTF_GetError();
     if (font == nullptr) return;
     SDL_Surface* rendered = TTF_RenderText_Solid(font, text.c_str(), SDL_Color{255, 255, 255, 255});
@@ -148,4 +151,84 @@ TEST_F(PanelTest, ReadScoresReplacesAKnownColumnOrAppendsOne)
     frame = draw(gui, emptyBoard(3000));
     EXPECT_EQ(TextMask("3").mismatches(frame, 60, 62, iconBox(0), "joueur1"), 0);
     EXPECT_EQ(TextMask("9").mismatches(frame, 210, 62, iconBox(1), "joueur2"), 0);
+}
+
+TEST_F(PanelTest, TextIsDrawnAtTheWindowsOwnResolutionInASmallWindow)
+{
+    GUI gui;
+    gui.readScores(0, 0);
+    gui.readScores(1, 10);
+    SDL_SetWindowSize(GUITestAccess::window(gui), 300, 362);
+    gui.displayGame(emptyBoard(3000));
+    int width = 0, height = 0;
+    SDL_Renderer* const renderer = GUITestAccess::renderer(gui);
+    ASSERT_EQ(SDL_GetRendererOutputSize(renderer, &width, &height), 0);
+    ASSERT_EQ(width, 300);
+    ASSERT_EQ(height, 362);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height);
+    ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                   width * static_cast<int>(sizeof(Uint32))),
+              0);
+    const Frame frame(std::move(pixels), width, height);
+    // The font's own letters at the size the window shows the panel's text,
+    // found pixel for pixel where the picture puts them, give or take the
+    // rounding of the window's scale.
+    const double scale = std::min(width / 600.0, height / 725.0);
+    const int size = static_cast<int>(std::lround(25 * scale));
+    const auto foundNear = [&](const TextMask& text, int x, int y) {
+        for (int dy = -2; dy <= 2; dy++) {
+            for (int dx = -2; dx <= 2; dx++) {
+                if (text.mismatches(frame, x + dx, y + dy) == 0) return true;
+            }
+        }
+        return false;
+    };
+    const TextMask clock("60", size);
+    EXPECT_TRUE(foundNear(clock, static_cast<int>(std::lround(300 * scale)) - clock.width() / 2,
+                          static_cast<int>(std::lround(25 * scale))));
+    // The score 0 reads as a 0, not as the picture's 0 halved.
+    EXPECT_TRUE(foundNear(TextMask("0", size), static_cast<int>(std::lround(60 * scale)),
+                          static_cast<int>(std::lround(62 * scale))));
+    EXPECT_FALSE(foundNear(TextMask("C", size), static_cast<int>(std::lround(60 * scale)),
+                           static_cast<int>(std::lround(62 * scale))));
+}
+
+TEST_F(PanelTest, NumbersNamesAndTheMutedSpeakerFollowTheSettings)
+{
+    GUI gui;
+    for (unsigned int i = 0; i < 4; i++) gui.readScores(i, 0);
+    Board board(2, 2);
+    A::openArena(board);
+    for (Character* c : board.getPlayers()) c->kill();
+    // The text pixels in a box of the panel.
+    const auto inkIn = [](const Frame& frame, const Box& box) {
+        int count = 0;
+        for (int y = box.y; y < box.y + box.h; y++) {
+            for (int x = box.x; x < box.x + box.w; x++) count += frame.nameAt(x, y) == "text" ? 1 : 0;
+        }
+        return count;
+    };
+    const Box speaker{570, 0, 30, 30};
+    const Box underFirst{0, 92, 150, 30};
+    const Box underThird{300, 92, 150, 30};
+    Frame frame = draw(gui, board);
+    for (int i = 0; i < 4; i++) EXPECT_EQ(frame.countOf("joueur" + std::to_string(i + 1)), 32 * 32);
+    EXPECT_EQ(inkIn(frame, speaker), 0);
+    EXPECT_EQ(TextMask("Player 1", 15).mismatches(frame, 60, 96), 0) << "the first person's name";
+    EXPECT_EQ(inkIn(frame, underThird), 0) << "a computer combatant's column has no name";
+
+    Settings settings;
+    settings.numberMarks = true;
+    settings.muted = true;
+    settings.names[0] = "Ana";
+    gui.applySettings(settings);
+    frame = draw(gui, board);
+    for (int i = 0; i < 4; i++) {
+        // The number covers the icon's corner.
+        EXPECT_LT(frame.countOf("joueur" + std::to_string(i + 1)), 32 * 32);
+        EXPECT_GT(inkIn(frame, iconBox(i)), 0);
+    }
+    EXPECT_GT(inkIn(frame, speaker), 0) << "no speaker while muted";
+    EXPECT_EQ(TextMask("Ana", 15).mismatches(frame, 60, 96), 0);
+    EXPECT_GT(inkIn(frame, underFirst), 0);
 }

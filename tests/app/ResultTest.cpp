@@ -4,6 +4,8 @@
 // are out. Neither changes a turn of the match.
 #include <sstream>
 
+#include <SDL_ttf.h>
+
 #include "GUITestAccess.h"
 #include "GuiFixture.h"
 #include "LockstepHost.h"
@@ -68,9 +70,59 @@ int hintInk(const Frame& frame)
     return ink;
 }
 
+// How many of the fully white pixels of words in the title font, centred on
+// the arena as the result is, show white in frame; and how many there are.
+std::pair<int, int> wordsShown(const Frame& frame, const std::string& words)
+{
+    TTF_Font* const font = TTF_OpenFont("sans.ttf", 40);
+    EXPECT_NE(font, nullptr);
+    if (font == nullptr) return {0, 0};
+    SDL_Surface* const rendered = TTF_RenderUTF8_Blended(font, words.c_str(), SDL_Color{255, 255, 255, 255});
+    TTF_CloseFont(font);
+    SDL_Surface* const argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rendered);
+    const int left = 300 - argb->w / 2, top = 425 - argb->h / 2;
+    int shown = 0, ink = 0;
+    for (int y = 0; y < argb->h; y++) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; x++) {
+            if ((row[x] >> 24) < 255) continue;
+            ink++;
+            shown += frame.nameAt(left + x, top + y) == "text" ? 1 : 0;
+        }
+    }
+    SDL_FreeSurface(argb);
+    return {shown, ink};
+}
+
 }  // namespace
 
 using ResultTest = GuiTest;
+
+TEST_F(ResultTest, APersonWhoWinsIsNamedInTheResult)
+{
+    const struct {
+        const char* secondName;
+        const char* result;
+    } cases[] = {{"Ana", "Ana wins +5"}, {"", "Player 2 wins +5"}};
+    for (const auto& c : cases) {
+        GUI gui;
+        Settings settings;
+        settings.names[1] = Settings::fittedName(c.secondName, 2);
+        gui.applySettings(settings);
+        MatchLoop match(gui, twoPeople(), seed);
+        ASSERT_TRUE(playUntilResult(match));
+        ASSERT_EQ(match.board().endGame(), 2);
+        match.playPass();
+        const Frame frame = shownFrame(gui);
+        const std::pair<int, int> shown = wordsShown(frame, c.result);
+        EXPECT_EQ(shown.first, shown.second) << c.result;
+        // Nothing more is written there than the words.
+        EXPECT_LT(resultInk(frame), shown.second * 11 / 10) << c.result;
+        const std::pair<int, int> colour = wordsShown(frame, "Blue wins +5");
+        EXPECT_LT(colour.first, colour.second * 9 / 10) << "the winner is named by colour";
+    }
+}
 
 TEST_F(ResultTest, TheResultShowsOverTheFinishedArenaWithTheNewScoresForTwoSeconds)
 {

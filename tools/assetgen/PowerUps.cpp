@@ -2,6 +2,7 @@
 #include "PowerUps.h"
 
 #include <cmath>
+#include <vector>
 
 #include "Blast.h"
 #include "Palette.h"
@@ -15,13 +16,36 @@ namespace {
 constexpr float mid = tileSize / 2.0f;
 constexpr Vec2 symbolCentre{15.0f, 21.0f};
 
+// A loss's badge has a toothed rim, a gain's a smooth one: the two are told
+// apart by their shape as well as by their green and red.
+constexpr int lossTeeth = 16;
+constexpr float lossOuterRadius = 19.5f;
+constexpr float lossInnerRadius = 16.0f;
+
+Shape toothedRim(Vec2 centre, float grown) {
+    std::vector<Vec2> points;
+    constexpr float pi = 3.14159265f;
+    for (int k = 0; k < 2 * lossTeeth; k++) {
+        const float radius = (k % 2 == 0 ? lossOuterRadius : lossInnerRadius) + grown;
+        const float angle = pi * static_cast<float>(k) / lossTeeth;
+        points.push_back({centre.x + radius * std::sin(angle), centre.y - radius * std::cos(angle)});
+    }
+    return polygon(points);
+}
+
+// The badge's outline: grown widens it, for its shadow and its highlight.
+Shape badgeOutline(Change change, Vec2 centre, float grown) {
+    if (change == Change::down) return toothedRim(centre, grown);
+    return roundedBox(centre, {16.0f + grown, 16.0f + grown}, grown < 0.0f ? 6.0f : 7.0f);
+}
+
 void paintBadge(Canvas& badge, Change change) {
     const Colour light = change == Change::up ? palette::gainLight : palette::lossLight;
     const Colour dark = change == Change::up ? palette::gainDark : palette::lossDark;
-    badge.fill(roundedBox({mid + 0.5f, mid + 1.5f}, {16.5f, 16.5f}, 7.0f), palette::shadow);
-    badge.fillOutlined(roundedBox({mid, mid}, {16.0f, 16.0f}, 7.0f),
+    badge.fill(badgeOutline(change, {mid + 0.5f, mid + 1.5f}, 0.5f), palette::shadow);
+    badge.fillOutlined(badgeOutline(change, {mid, mid}, 0.0f),
                        [light, dark](Vec2 p) { return mix(light, dark, (p.y - 4.0f) / 32.0f); }, palette::ink, 1.2f);
-    badge.fill(intersect(roundedBox({mid, mid}, {14.5f, 14.5f}, 6.0f), ellipse({mid, 8.0f}, 16.0f, 7.0f)),
+    badge.fill(intersect(badgeOutline(change, {mid, mid}, -1.5f), ellipse({mid, 8.0f}, 16.0f, 7.0f)),
                withAlpha(palette::white, 0.28f));
 }
 
