@@ -8,6 +8,7 @@
 // Runs in real time, since the disk driver takes the sound at the pace a
 // sound card would.
 #include <SDL.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -53,7 +54,7 @@ int main(int argc, char* argv[])
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 60;
     const int effects = argc > 3 ? std::atoi(argv[2]) : 100;
     const int music = argc > 3 ? std::atoi(argv[3]) : 100;
-    const std::string output = (std::filesystem::temp_directory_path() / "fusefight-sound-level.raw").string();
+    const std::string output = (std::filesystem::temp_directory_path() / ("fusefight-sound-level-" + std::to_string(getpid()) + ".raw")).string();
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
     {

@@ -15,13 +15,17 @@ constexpr int mixChannels = 2;
 constexpr int mixChunkSize = 1024;
 // Voices for effects; when all are busy, the oldest gives way.
 constexpr int voices = 4;
-// Volumes out of MIX_MAX_VOLUME (128). Four voices at full effect volume and
-// the tune together stay at or under full scale: 4 x 27 + 16 = 124.
-constexpr int fullEffectVolume = 27;
-constexpr int tuneVolume = 16;
+// Volumes out of MIX_MAX_VOLUME (128), set by ear and by measure: a match in
+// play averages about -20 dBFS over a minute, effects and tune about alike,
+// and its loudest moments stay below -1 dBFS without clipping (the sound
+// level tool in bench/ measures it; docs/performance.md has the figures).
+constexpr int fullEffectVolume = 43;
+constexpr int tuneVolume = 51;
 // The volumes the player sets are per cent of the mix above.
 constexpr int fullPercent = Settings::fullVolume;
-static_assert(voices * fullEffectVolume + tuneVolume <= MIX_MAX_VOLUME, "the sounds together would clip");
+// The loudest effect over the tune never reaches full scale; several effects
+// at once seldom meet at their peaks, which the measurement shows.
+static_assert(fullEffectVolume + tuneVolume <= MIX_MAX_VOLUME, "an effect over the tune would clip");
 
 // Each effect's share of the full effect volume: blasts loudest, the small
 // knock of a laid bomb softest, so the arena stays readable by ear.

@@ -111,8 +111,8 @@ TEST_F(AudioTest, TheTuneLoopsQuietlyAndHoldsWhilePaused)
     }
     const int tune = loudestSample(output);
     EXPECT_GT(tune, 0);
-    // Quiet under the effects: well below a blast at its full share.
-    EXPECT_LT(tune, 32767 / 6);
+    // Under half of full scale: room for the effects over it.
+    EXPECT_LT(tune, 32767 / 2);
 }
 
 TEST_F(AudioTest, AMissingAndABrokenSoundEachWarnOnceAndStaySilent)

@@ -76,12 +76,12 @@ if [ -f "$run/sfx/blast.wav" ]; then
         written=$(stat -c %s "$audio" 2>/dev/null || echo 0)
         if [ "$written" -gt $((laid_at + bytes_per_second)) ]; then
             loudest=$("$tool" loudest "$audio" $((laid_at + bytes_per_second))) || fail "cannot read the sound written"
-            [ "$loudest" -gt 4500 ] && break
+            [ "$loudest" -gt 16000 ] && break
         fi
         [ "$written" -ge $((laid_at + 15 * bytes_per_second)) ] && break
         sleep 0.1
     done
-    [ "$loudest" -gt 4500 ] || fail "nothing but the tune heard after the bomb went off (loudest sample $loudest)"
+    [ "$loudest" -gt 16000 ] || fail "nothing but the tune heard after the bomb went off (loudest sample $loudest)"
     grep -q 'no sound' "$work/stderr.txt" && fail "the game played silently: $(cat "$work/stderr.txt")"
 fi
 
