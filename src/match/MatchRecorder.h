@@ -45,6 +45,11 @@ public:
     // when cut short are removed first.
     std::string save(const std::string& path) const;
 
+    // Writes the replay so far under the first of names that nothing bears
+    // yet, the same way, but never over a file: two saves at once take two
+    // names. Returns the name taken, or empty with what went wrong in error.
+    std::string saveUnderFreeName(const std::vector<std::string>& names, std::string& error) const;
+
     const Replay& getReplay() const;
 
     // Why a replay could not be saved at path, found before the match is

@@ -2,6 +2,7 @@
 // against the recording, and the final scores against the check line.
 #include "ReplayPlayer.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -51,6 +52,25 @@ void ReplayPlayer::playTurn()
     checkGameEnd(survivor);
     if (divergence.empty() && boardRecorded) checkBoard(boardLeft);
     if (divergence.empty() && last) checkTheEnd(boardLeft);
+}
+
+void ReplayPlayer::seek(long long turn, const std::function<void()>& afterEachTurn)
+{
+    const long long target = std::max(0LL, std::min(turn, replay.getTurns()));
+    // The board's copies share its combatants, so a board cannot be kept
+    // aside and gone back to: the match is played again from its seed.
+    if (target < turnsPlayed) restart();
+    while (turnsPlayed < target && !isFinished()) {
+        playTurn();
+        if (afterEachTurn) afterEachTurn();
+    }
+}
+
+void ReplayPlayer::restart()
+{
+    // Built before the old board goes: laying it reseeds the rules' draws.
+    ReplayPlayer fresh(replay);
+    *this = std::move(fresh);
 }
 
 bool ReplayPlayer::isFinished() const { return !divergence.empty() || turnsPlayed == replay.getTurns(); }

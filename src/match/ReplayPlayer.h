@@ -4,6 +4,7 @@
 #ifndef FUSEFIGHT_REPLAY_PLAYER_H
 #define FUSEFIGHT_REPLAY_PLAYER_H
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,17 @@ public:
     // it, and after the last turn the scores and the board against the check
     // line. Does nothing once finished.
     void playTurn();
+
+    // Goes to the given turn of the recording (within its first and last):
+    // plays on to a later one, and plays the match again from its seed to an
+    // earlier one, as fast as it goes. Either way every turn on the way is
+    // played and checked as in a straight playback, so the board is the one
+    // a straight playback shows at that turn, and the seek stops early where
+    // the playback parts from the recording. afterEachTurn, if any, is called
+    // after every turn played, with the game's end already closed.
+    void seek(long long turn, const std::function<void()>& afterEachTurn = {});
+    // Back to the board the seed lays, before the first turn.
+    void restart();
 
     // Every turn played, or the playback diverged.
     bool isFinished() const;

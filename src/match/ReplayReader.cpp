@@ -58,6 +58,34 @@ std::string firstBadCharacter(const std::string& line)
     return {};
 }
 
+// The words of a line of plain text of the replay's length, one space
+// between two; what is wrong with it otherwise.
+std::string lineWords(const std::string& line, std::vector<std::string>& words)
+{
+    if (line.size() > Replay::maxLineBytes) {
+        return "line longer than " + std::to_string(Replay::maxLineBytes) + " characters";
+    }
+    const std::string badCharacter = firstBadCharacter(line);
+    if (!badCharacter.empty()) return badCharacter;
+    if (line.empty()) return "empty line";
+    words = splitWords(line);
+    for (const std::string& word : words) {
+        if (word.empty()) return "stray space";
+    }
+    return {};
+}
+
+// The line that ends at end (a newline) in text, without the newline and the
+// carriage return an editor may have put before it.
+std::string lineEndingAt(const std::string& text, std::size_t end)
+{
+    const std::size_t before = end == 0 ? std::string::npos : text.rfind('\n', end - 1);
+    const std::size_t start = before == std::string::npos ? 0 : before + 1;
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
 std::string expectedFirstLine()
 {
     return std::string(Replay::formatName) + " " + std::to_string(Replay::firstFormatVersion);
@@ -147,16 +175,9 @@ std::string ReplayReader::readLine(const std::string& line)
     if (lineNumber == 1 && line.rfind(std::string(Replay::formatName) + " ", 0) != 0) {
         return "not a replay: the first line should be '" + expectedFirstLine() + "'";
     }
-    if (line.size() > Replay::maxLineBytes) {
-        return "line longer than " + std::to_string(Replay::maxLineBytes) + " characters";
-    }
-    const std::string badCharacter = firstBadCharacter(line);
-    if (!badCharacter.empty()) return badCharacter;
-    if (line.empty()) return "empty line";
-    const std::vector<std::string> words = splitWords(line);
-    for (const std::string& word : words) {
-        if (word.empty()) return "stray space";
-    }
+    std::vector<std::string> words;
+    std::string error = lineWords(line, words);
+    if (!error.empty()) return error;
     if (checked) return "text after the check line";
     switch (lineNumber) {
     case 1: return readFormatLine(words);
@@ -167,7 +188,7 @@ std::string ReplayReader::readLine(const std::string& line)
     }
     if (words[0] == "board") return readBoardLine(words);
     // Nothing else follows the turn a board line is due after.
-    std::string error = missingBoardLine();
+    error = missingBoardLine();
     if (!error.empty()) return error;
     if (words[0] == "game") return readGameLine(words);
     if (words[0] == "handover") return readHandOverLine(words);
@@ -363,27 +384,13 @@ bool ReplayReader::holdsBoardLines() const { return formatVersion >= Replay::boa
 
 std::string ReplayReader::readCheckLine(const std::vector<std::string>& words)
 {
-    const std::size_t combatants = static_cast<std::size_t>(replay.getCombatants());
-    if (words.size() != 6 + combatants || words[1] != "turns" || words[3] != "scores" ||
-        words[4 + combatants] != "board") {
-        return "the check line reads 'check turns N scores', " + std::to_string(combatants) +
-               " scores, 'board' and the board's digest";
-    }
     long long turns = 0;
-    if (!readNumber(words[2], 0, Replay::maxTurns, turns)) {
-        return "the check line's turns should be " + numberRange(0, Replay::maxTurns);
-    }
+    std::vector<int> scores;
+    std::string error = parseCheckLine(words, turns, scores);
+    if (!error.empty()) return error;
     if (turns != replay.getTurns()) {
         return "the check line counts " + std::to_string(turns) + " turns, but the runs add up to " +
                std::to_string(replay.getTurns());
-    }
-    std::vector<int> scores;
-    for (std::size_t k = 4; k < 4 + combatants; k++) {
-        long long score = 0;
-        if (!readNumber(words[k], 0, std::numeric_limits<int>::max(), score)) {
-            return "a score should be " + numberRange(0, std::numeric_limits<int>::max());
-        }
-        scores.push_back(static_cast<int>(score));
     }
     MatchScores fromGames(replay.getCombatants());
     for (const GameOver& game : replay.getGamesOver()) fromGames.scoreGame(game.survivor);
@@ -392,10 +399,84 @@ std::string ReplayReader::readCheckLine(const std::vector<std::string>& words)
                joined(fromGames.get()) + ")";
     }
     const std::string& digest = words.back();
-    const std::string error = digestProblem(digest);
+    error = digestProblem(digest);
     if (!error.empty()) return error;
     replay.setFinalScores(scores);
     replay.setFinalBoard(digest);
     checked = true;
     return {};
+}
+
+std::string ReplayReader::parseCheckLine(const std::vector<std::string>& words, long long& turns,
+                                         std::vector<int>& scores) const
+{
+    const std::size_t combatants = static_cast<std::size_t>(replay.getCombatants());
+    if (words.size() != 6 + combatants || words[1] != "turns" || words[3] != "scores" ||
+        words[4 + combatants] != "board") {
+        return "the check line reads 'check turns N scores', " + std::to_string(combatants) +
+               " scores, 'board' and the board's digest";
+    }
+    if (!readNumber(words[2], 0, Replay::maxTurns, turns)) {
+        return "the check line's turns should be " + numberRange(0, Replay::maxTurns);
+    }
+    for (std::size_t k = 4; k < 4 + combatants; k++) {
+        long long score = 0;
+        if (!readNumber(words[k], 0, std::numeric_limits<int>::max(), score)) {
+            return "a score should be " + numberRange(0, std::numeric_limits<int>::max());
+        }
+        scores.push_back(static_cast<int>(score));
+    }
+    return {};
+}
+
+ReplayOutline ReplayReader::readOutline(const std::string& path)
+{
+    ReplayReader reader(path);
+    // The first lines, each of at most maxLineBytes and its end; the check
+    // line is the file's last.
+    constexpr std::size_t endBytes = headLines * (Replay::maxLineBytes + 2);
+    const UserFileEnds ends = readUserFileEnds(path, Replay::maxBytes, endBytes, "a replay");
+    ReplayOutline outline;
+    outline.error = ends.problem.empty() ? reader.readHead(ends.head) : ends.problem;
+    if (outline.error.empty()) outline.error = reader.readLastLine(ends.tail, outline);
+    if (!outline.error.empty()) {
+        outline.error = reader.refuse(outline.error).error;
+        return outline;
+    }
+    outline.humans = reader.replay.getHumans();
+    outline.computerLevels = reader.replay.getComputerLevels();
+    return outline;
+}
+
+std::string ReplayReader::readHead(const std::string& head)
+{
+    std::size_t start = 0;
+    while (lineNumber < headLines) {
+        lineNumber++;
+        const std::size_t end = head.find('\n', start);
+        if (end == std::string::npos) {
+            return head.size() - start > Replay::maxLineBytes
+                       ? "line longer than " + std::to_string(Replay::maxLineBytes) + " characters"
+                       : std::string(start == 0 && head.empty() ? "empty, not a replay" : "the replay stops here");
+        }
+        const std::string error = readLine(lineEndingAt(head, end));
+        if (!error.empty()) return error;
+        start = end + 1;
+    }
+    return {};
+}
+
+std::string ReplayReader::readLastLine(const std::string& tail, ReplayOutline& outline)
+{
+    // Messages about the last line cannot give its number without reading
+    // the file through.
+    lineNumber = 0;
+    if (tail.empty() || tail.back() != '\n') return "the last line is cut short (no end of line)";
+    std::vector<std::string> words;
+    const std::string error = lineWords(lineEndingAt(tail, tail.size() - 1), words);
+    if (!error.empty()) return "the last line: " + error;
+    if (words[0] != "check") return "the replay stops before its check line";
+    std::string problem = parseCheckLine(words, outline.turns, outline.scores);
+    if (problem.empty()) problem = digestProblem(words.back());
+    return problem.empty() ? std::string() : "the check line: " + problem;
 }

@@ -17,6 +17,17 @@ struct ReplayReading {
     std::string error;
 };
 
+// What a list of replays shows of one: who sat at its seats, its length and
+// its final scores, from its first lines and its check line.
+struct ReplayOutline {
+    int humans = 0;
+    std::vector<std::string> computerLevels;
+    long long turns = 0;
+    std::vector<int> scores;
+    // Empty when the outline was read; otherwise as ReplayReading's.
+    std::string error;
+};
+
 class ReplayReader {
 public:
     // name is how messages call what is read, usually its path.
@@ -28,7 +39,16 @@ public:
     // a file (a named pipe, a device) without being waited on.
     static ReplayReading readFile(const std::string& path);
 
+    // The first lines read strictly, and the check line on its own, without
+    // the runs between: only the file's two ends are read, so that a folder
+    // of long replays is listed at once. A replay damaged in its middle
+    // passes here and is refused when played.
+    static ReplayOutline readOutline(const std::string& path);
+
 private:
+    // The format, seed, humans and computers lines.
+    static constexpr long long headLines = 4;
+
     ReplayReading refuse(const std::string& what) const;
     ReplayReading readWhole(const std::string& text);
     std::string readText(const std::string& text);
@@ -44,6 +64,10 @@ private:
     std::string missingBoardLine() const;
     bool holdsBoardLines() const;
     std::string readCheckLine(const std::vector<std::string>& words);
+    std::string parseCheckLine(const std::vector<std::string>& words, long long& turns,
+                               std::vector<int>& scores) const;
+    std::string readHead(const std::string& head);
+    std::string readLastLine(const std::string& tail, ReplayOutline& outline);
 
     std::string name;
     long long lineNumber = 0;

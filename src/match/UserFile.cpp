@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -91,27 +92,64 @@ std::size_t shownCharacterLength(const std::string& text, std::size_t at)
 
 }  // namespace
 
-UserFileReading readUserFile(const std::string& path, std::size_t maxBytes, const std::string& what)
+namespace {
+
+// Opens the regular file at path, of at most maxBytes, without waiting on
+// it; on failure the descriptor is negative and problem says why.
+int openUserFile(const std::string& path, std::size_t maxBytes, const std::string& what, std::string& problem,
+                 bool& absent, off_t& size)
 {
-    UserFileReading reading;
     // Not waiting for a writer at the other end of a named pipe, nor taking
     // a terminal as the game's own.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        reading.absent = errno == ENOENT;
-        reading.problem = "cannot be opened (" + systemError() + ")";
-        return reading;
+        absent = errno == ENOENT;
+        problem = "cannot be opened (" + systemError() + ")";
+        return fd;
     }
-    const OpenFile file(fd);
     struct stat status {};
-    if (::fstat(file.get(), &status) != 0) {
-        reading.problem = "cannot be read (" + systemError() + ")";
+    if (::fstat(fd, &status) != 0) {
+        problem = "cannot be read (" + systemError() + ")";
     } else if (!S_ISREG(status.st_mode)) {
-        reading.problem = kindOf(status.st_mode) + ", not " + what;
+        problem = kindOf(status.st_mode) + ", not " + what;
     } else if (static_cast<unsigned long long>(status.st_size) > maxBytes) {
-        reading.problem = std::to_string(status.st_size) + " bytes, more than " + what + " can hold (" +
-                          std::to_string(maxBytes) + ")";
-    } else if (!readAtMost(file.get(), maxBytes, reading.text)) {
+        problem = std::to_string(status.st_size) + " bytes, more than " + what + " can hold (" +
+                  std::to_string(maxBytes) + ")";
+    }
+    if (problem.empty()) {
+        size = status.st_size;
+        return fd;
+    }
+    ::close(fd);
+    return -1;
+}
+
+// Up to length bytes from offset on; false on a read error.
+bool readPiece(int fd, off_t offset, std::size_t length, std::string& text)
+{
+    text.resize(length);
+    std::size_t got = 0;
+    while (got < length) {
+        const ssize_t n = ::pread(fd, &text[got], length - got, offset + static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    text.resize(got);
+    return true;
+}
+
+}  // namespace
+
+UserFileReading readUserFile(const std::string& path, std::size_t maxBytes, const std::string& what)
+{
+    UserFileReading reading;
+    off_t size = 0;
+    const int fd = openUserFile(path, maxBytes, what, reading.problem, reading.absent, size);
+    if (fd < 0) return reading;
+    const OpenFile file(fd);
+    if (!readAtMost(file.get(), maxBytes, reading.text)) {
         reading.problem = "could not be read (" + systemError() + ")";
     } else if (reading.text.size() > maxBytes) {
         reading.problem = "more than " + std::to_string(maxBytes) + " bytes, more than " + what + " can hold";
@@ -148,6 +186,25 @@ std::string replaceUserFile(const std::string& path, const std::string& text)
         return problem;
     }
     return {};
+}
+
+UserFileEnds readUserFileEnds(const std::string& path, std::size_t maxBytes, std::size_t endBytes,
+                              const std::string& what)
+{
+    UserFileEnds ends;
+    off_t size = 0;
+    const int fd = openUserFile(path, maxBytes, what, ends.problem, ends.absent, size);
+    if (fd < 0) return ends;
+    const OpenFile file(fd);
+    const std::size_t whole = static_cast<std::size_t>(size);
+    const std::size_t tailLength = std::min(whole, endBytes);
+    if (!readPiece(file.get(), 0, std::min(whole, endBytes), ends.head) ||
+        !readPiece(file.get(), static_cast<off_t>(whole - tailLength), tailLength, ends.tail)) {
+        ends.problem = "could not be read (" + systemError() + ")";
+        ends.head.clear();
+        ends.tail.clear();
+    }
+    return ends;
 }
 
 std::string nonFileAt(const std::string& path)

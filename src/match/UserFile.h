@@ -29,6 +29,18 @@ UserFileReading readUserFile(const std::string& path, std::size_t maxBytes, cons
 // otherwise why not.
 std::string replaceUserFile(const std::string& path, const std::string& text);
 
+// The first and the last endBytes of a file (the whole file in both when it
+// is no longer), read as readUserFile reads it but without the middle: what
+// a long list of files needs to tell each one by.
+struct UserFileEnds {
+    std::string head;
+    std::string tail;
+    std::string problem;
+    bool absent = false;
+};
+UserFileEnds readUserFileEnds(const std::string& path, std::size_t maxBytes, std::size_t endBytes,
+                              const std::string& what);
+
 // What stands at path when it is something other than a regular file ("a
 // named pipe", "a folder"), following symbolic links; empty when it is a
 // regular file or nothing at all.
