@@ -19,6 +19,15 @@ void GUI::displayGame(const Board& board)
     arena.advanceWalk();
 }
 
+void GUI::displayReplay(const Board& board, const ReplayProgress& progress)
+{
+    drawBoard(board);
+    ReplayBar(window).draw(progress);
+    drawPaceReadout();
+    window.present();
+    arena.advanceWalk();
+}
+
 void GUI::displayPause(const Board& board)
 {
     window.refitFonts();

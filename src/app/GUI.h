@@ -20,6 +20,7 @@
 #include "GameWindow.h"
 #include "KeyBindings.h"
 #include "MatchSetup.h"
+#include "ReplayBar.h"
 #include "ScorePanel.h"
 #include "Settings.h"
 #include "WindowInput.h"
@@ -37,6 +38,9 @@ public:
     // Draws one complete frame of the given board and shows it. A combatant's
     // image that cannot be read throws a WindowError.
     void displayGame(const Board& board);
+    // A frame of a replay being watched: the board, and over it where the
+    // replay stands (ReplayBar).
+    void displayReplay(const Board& board, const ReplayProgress& progress);
     // Drains the window's events and returns the command of each of the
     // people playing for the coming turn, in seat order.
     std::vector<Command> playersInput(int people);

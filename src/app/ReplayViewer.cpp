@@ -12,7 +12,7 @@ bool ReplayViewer::play()
 {
     while (!player.isFinished() && !stopRequested) showFrame();
     // The turn that finished it is shown too.
-    if (!stopRequested) gui.displayGame(player.getBoard());
+    if (!stopRequested) gui.displayReplay(player.getBoard(), progress());
     return !stopRequested;
 }
 
@@ -26,7 +26,7 @@ void ReplayViewer::showFrame()
     // As in a match, the panel holds the scores since the game began: the
     // player scores a game only as it lays the next arena.
     for (unsigned int i = 0; i < player.getScores().size(); i++) gui.readScores(i, player.getScores()[i]);
-    gui.displayGame(player.getBoard());
+    gui.displayReplay(player.getBoard(), progress());
     drainEvents();
     // Begun once the keys have had their say, so a replay muted at once is
     // never heard.
@@ -44,6 +44,8 @@ void ReplayViewer::showFrame()
 }
 
 void ReplayViewer::playSoundsOn(Audio& audio) { sound = &audio; }
+
+void ReplayViewer::leaveWithEscape() { escapeLeaves = true; }
 
 void ReplayViewer::playTurn()
 {
@@ -76,6 +78,13 @@ void ReplayViewer::readKeyDown(const SDL_KeyboardEvent& key)
     // The game's keys do in a replay what they do in a match.
     const KeyBindings& bindings = gui.bindings();
     if (bindings.asks(GameKey::fastForward, key.keysym)) fastForwardHeld = true;
+    // Held down, they go on seeking, ten seconds a repeat.
+    if (key.keysym.sym == SDLK_LEFT) seekBy(-seekTurns);
+    if (key.keysym.sym == SDLK_RIGHT) seekBy(seekTurns);
+    if (escapeLeaves && key.keysym.sym == SDLK_ESCAPE) {
+        stopRequested = true;
+        return;
+    }
     // Acting on the press, so a key held down does not flicker the pause.
     if (key.repeat != 0) return;
     if (bindings.asks(GameKey::pause, key.keysym)) togglePause();
@@ -86,6 +95,44 @@ void ReplayViewer::readKeyDown(const SDL_KeyboardEvent& key)
 bool ReplayViewer::isPaused() const { return scheduler.isPaused(); }
 bool ReplayViewer::isFastForward() const { return fastForwardHeld; }
 bool ReplayViewer::isStopRequested() const { return stopRequested; }
+
+ReplayProgress ReplayViewer::progress() const
+{
+    ReplayProgress shown;
+    if (!player.getDivergence().empty()) {
+        shown.state = ReplayProgress::State::parted;
+    } else if (player.isFinished()) {
+        shown.state = ReplayProgress::State::over;
+    } else if (scheduler.isPaused()) {
+        shown.state = ReplayProgress::State::paused;
+    } else if (fastForwardHeld) {
+        shown.state = ReplayProgress::State::fast;
+    }
+    shown.turnsPlayed = player.getTurnsPlayed();
+    shown.turns = player.getReplay().getTurns();
+    shown.scores = player.getScores();
+    return shown;
+}
+
+void ReplayViewer::seekBy(long long turns)
+{
+    const long long target = player.getTurnsPlayed() + turns;
+    // Played again from the first game: the marks and grey icons of the
+    // game left behind go.
+    const bool back = target < player.getTurnsPlayed();
+    if (back) gui.startGame();
+    std::size_t games = back ? 0 : player.getGames().size();
+    player.seek(target, [&] {
+        // What the arena shows of the game landed in (who fell, and where,
+        // lately) follows from its turns; nothing is heard.
+        if (player.getGames().size() != games) {
+            games = player.getGames().size();
+            gui.startGame();
+        } else {
+            gui.readTurn(player.getTurnEvents());
+        }
+    });
+}
 
 void ReplayViewer::drainEvents()
 {

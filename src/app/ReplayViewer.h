@@ -1,8 +1,9 @@
 // ReplayViewer.h -- a recorded match shown in the game window at the pace it
-// was played, seen and heard as the match was. The person watching can pause
-// it, hurry it along fourfold while holding the match's fast-forward key,
-// mute it or stop it, with the keys the bindings give the game; no other key
-// reaches the match, which is the recording's alone.
+// was played, seen and heard as the match was, with where it stands drawn
+// over it. The person watching can pause it, hurry it along fourfold while
+// holding the match's fast-forward key, mute it or stop it, with the keys the
+// bindings give the game, and go back or forward by ten seconds with Left and
+// Right; no other key reaches the match, which is the recording's alone.
 #ifndef FUSEFIGHT_REPLAY_VIEWER_H
 #define FUSEFIGHT_REPLAY_VIEWER_H
 
@@ -24,6 +25,13 @@ public:
     // the tune; the mute key mutes them.
     void playSoundsOn(Audio& audio);
 
+    // Ten seconds of play: how far Left and Right go.
+    static constexpr long long seekTurns = 10LL * turnsPerSecond;
+
+    // Escape leaves the replay rather than pausing it, as on a screen opened
+    // from a menu; P and the other pause keys still pause.
+    void leaveWithEscape();
+
     // Shows frames until the replay is over (true) or the person stops it
     // first (false).
     bool play();
@@ -40,6 +48,13 @@ public:
     // True while the fast-forward key is held: four turns a frame.
     bool isFastForward() const;
     bool isStopRequested() const;
+    // Where the replay stands, as the frames show it.
+    ReplayProgress progress() const;
+
+    // Goes back (turns < 0) or forward by turns, within the recording: the
+    // turns skipped are played unseen and unheard, as fast as they go, and
+    // checked as ever (ReplayPlayer::seek).
+    void seekBy(long long turns);
 
 private:
     void drainEvents();
@@ -55,6 +70,7 @@ private:
     Audio* sound = nullptr;
     bool fastForwardHeld = false;
     bool stopRequested = false;
+    bool escapeLeaves = false;
     std::string shownTitle;
 };
 

@@ -9,6 +9,8 @@ class GUITestAccess {
 public:
     static SDL_Renderer* renderer(GUI& gui) { return gui.window.renderer(); }
     static SDL_Window* window(GUI& gui) { return gui.window.window(); }
+    static TTF_Font* textFont(GUI& gui) { return gui.window.textFont(); }
+    static TTF_Font* titleFont(GUI& gui) { return gui.window.titleFont(); }
     // Draws the tiles straight to the window every frame, as when the
     // renderer cannot keep the arena in a texture.
     static void drawTilesEveryFrame(GUI& gui) { gui.arena.tileTextureWanted = false; }

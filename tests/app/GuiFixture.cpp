@@ -88,6 +88,11 @@ void GuiTest::TearDown()
 Frame GuiTest::draw(GUI& gui, const Board& board)
 {
     gui.displayGame(board);
+    return lastFrame(gui);
+}
+
+Frame GuiTest::lastFrame(GUI& gui)
+{
     std::vector<Uint32> pixels(static_cast<std::size_t>(windowWidth) * windowHeight);
     const int read = SDL_RenderReadPixels(GUITestAccess::renderer(gui), nullptr, SDL_PIXELFORMAT_ARGB8888,
                                           pixels.data(), windowWidth * static_cast<int>(sizeof(Uint32)));

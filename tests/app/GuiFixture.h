@@ -55,6 +55,8 @@ protected:
 
     // Draws board through gui and reads the shown frame back.
     static Frame draw(GUI& gui, const Board& board);
+    // Reads back the frame gui showed last.
+    static Frame lastFrame(GUI& gui);
     // Removes one file of the run directory, given relative to it.
     void removeArt(const std::string& relativePath) const;
 

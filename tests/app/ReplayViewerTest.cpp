@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "Audio.h"
+#include "GUITestAccess.h"
 #include "GuiFixture.h"
+#include "SdlHandles.h"
 #include "MatchLoop.h"
 #include "ReplayPlayer.h"
 #include "ReplayViewer.h"
@@ -50,8 +52,8 @@ void pushQuit()
 }
 
 // The keys of every person's slot and the laptop's bomb keys: in a replay
-// none of them may steer anyone.
-const SDL_Keycode playingKeys[] = {SDLK_LEFT, SDLK_UP,   SDLK_KP_0, SDLK_z, SDLK_d,      SDLK_SPACE,
+// none of them may steer anyone. (Left and Right go back and on.)
+const SDL_Keycode playingKeys[] = {SDLK_DOWN, SDLK_UP,   SDLK_KP_0, SDLK_z, SDLK_d,      SDLK_SPACE,
                                    SDLK_KP_8, SDLK_KP_6, SDLK_i,    SDLK_l, SDLK_RETURN, SDLK_RCTRL};
 
 // Two games of a person against three computer combatants: the first ends at
@@ -83,6 +85,64 @@ void expectTurnsPerFrame(ReplayViewer& viewer, const ReplayPlayer& player, int t
         viewer.showFrame();
         EXPECT_EQ(player.getTurnsPlayed() - before, turnsPerFrame) << what << ", frame " << frame;
     }
+}
+
+// How many pixels of the box at (left, top) disagree with text as the font
+// draws it there by itself: ink where the font leaves none, or none where it
+// inks. Bright is ink: the words are white on a dark plate.
+int inkMismatches(const Frame& frame, TTF_Font* font, const std::string& text, int left, int top)
+{
+    const SurfacePtr drawn(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+    EXPECT_TRUE(drawn) << TTF_GetError();
+    if (!drawn) return -1;
+    const SurfacePtr argb(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    int mismatches = 0;
+    for (int y = 0; y < argb->h; y++) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; x++) {
+            const int alpha = static_cast<int>(row[x] >> 24);
+            const SDL_Color shown = frame.at(left + x, top + y);
+            const int brightness = std::min({shown.r, shown.g, shown.b});
+            if ((alpha >= 200 && brightness < 150) || (alpha < 40 && brightness >= 150)) mismatches++;
+        }
+    }
+    return mismatches;
+}
+
+// The strip's word, at its left, as the font draws it.
+void expectStateWord(GUI& gui, const Frame& frame, const std::string& word)
+{
+    int w = 0, h = 0;
+    TTF_SizeUTF8(GUITestAccess::textFont(gui), word.c_str(), &w, &h);
+    const int top = ReplayBar::top + ReplayBar::height / 2 - h / 2;
+    EXPECT_EQ(inkMismatches(frame, GUITestAccess::textFont(gui), word, ReplayBar::margin, top), 0) << word;
+}
+
+bool sameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+// The played part of the track ends where the turns played say.
+void expectPlayedWidth(const Frame& frame, int width, const std::string& what)
+{
+    const SDL_Rect& track = ReplayBar::track;
+    const int y = track.y + track.h / 2;
+    int played = 0;
+    while (played < track.w && sameColour(frame.at(track.x + played, y), ReplayBar::playedColour)) played++;
+    EXPECT_EQ(played, width) << what;
+    if (played < track.w) {
+        EXPECT_TRUE(sameColour(frame.at(track.x + played, y), ReplayBar::trackColour)) << what;
+    }
+}
+
+// The board of a straight playback after every turn of replay.
+std::vector<std::string> straightDigests(const Replay& replay)
+{
+    ReplayPlayer straight(replay);
+    std::vector<std::string> digests{boardDigest(straight.getBoard())};
+    while (!straight.isFinished()) {
+        straight.playTurn();
+        digests.push_back(boardDigest(straight.getBoard()));
+    }
+    return digests;
 }
 
 }  // namespace
@@ -170,7 +230,7 @@ TEST_F(ReplayViewerTest, PausePlaysNoTurnAndTheFastForwardKeyHeldPlaysFourAFrame
     } steps[] = {
         {"at its own pace", {}, 1},
         {"P pauses", {{SDLK_p, 't'}}, 0},
-        {"keys of the people change nothing", {{SDLK_RIGHT, 't'}, {SDLK_KP_0, 't'}}, 0},
+        {"keys of the people change nothing", {{SDLK_UP, 't'}, {SDLK_KP_0, 't'}}, 0},
         {"Tab held while paused stays paused", {{SDLK_TAB, '+'}}, 0},
         {"P goes on, fast while Tab is held", {{SDLK_p, 't'}}, 4},
         {"Escape pauses as in a match", {{SDLK_ESCAPE, 't'}}, 0},
@@ -318,4 +378,133 @@ TEST_F(ReplayViewerTest, TheTurnThatEndsAGameIsHeardAndMCanSilenceIt)
     // Louder than the tune alone ever is: the effects were played.
     EXPECT_GT(loudest[0], 4500);
     EXPECT_EQ(loudest[1], 0);
+}
+
+// Full screen hides the title: the state, the time and how far the replay
+// has come are drawn over the arena's bottom walls, the final scores over
+// its middle.
+TEST_F(ReplayViewerTest, TheStateTheTimeAndTheProgressAreDrawnOnScreen)
+{
+    const ScriptedMatch live = playScriptedMatch(1, 3, 4, recordedTurns);
+    GUI gui;
+    InstantTime time;
+    TurnScheduler scheduler(time);
+    ReplayPlayer player(live.replay);
+    ReplayViewer viewer(gui, player, scheduler);
+    const struct {
+        const char* what;
+        std::vector<KeyMove> moves;
+        const char* word;
+    } steps[] = {
+        {"at its own pace", {}, "Playing"},
+        {"paused", {{SDLK_p, 't'}}, "Paused"},
+        {"ten seconds on, still paused", {{SDLK_RIGHT, 't'}}, "Paused"},
+        {"fast", {{SDLK_p, 't'}, {SDLK_TAB, '+'}}, "x4"},
+        {"to the end", {{SDLK_TAB, '-'}, {SDLK_RIGHT, 't'}}, "Over"},
+    };
+    for (const auto& step : steps) {
+        pushMoves(step.moves);
+        viewer.showFrame();
+        // The next frame shows where this one left it, before its own turn.
+        const ReplayProgress shown = viewer.progress();
+        viewer.showFrame();
+        const Frame frame = lastFrame(gui);
+        EXPECT_EQ(ReplayBar::stateText(shown), step.word) << step.what;
+        expectStateWord(gui, frame, step.word);
+        expectPlayedWidth(frame, ReplayBar::playedWidth(shown), step.what);
+        const std::string clock = ReplayBar::timeText(shown);
+        int w = 0, h = 0;
+        TTF_SizeUTF8(GUITestAccess::textFont(gui), clock.c_str(), &w, &h);
+        EXPECT_EQ(inkMismatches(frame, GUITestAccess::textFont(gui), clock, WindowLayout::width - ReplayBar::margin - w,
+                                ReplayBar::top + ReplayBar::height / 2 - h / 2),
+                  0)
+            << step.what << ": " << clock;
+    }
+    EXPECT_EQ(ReplayBar::timeText(viewer.progress()), "0:20 / 0:20");
+    EXPECT_EQ(ReplayBar::playedWidth(viewer.progress()), ReplayBar::track.w);
+    const std::vector<std::string> lines = ReplayBar::endLines(viewer.progress());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "Final scores: Red 0, Blue 0, Green 5, Yellow 0");
+    // "Replay over" large in the arena's middle.
+    const Frame frame = lastFrame(gui);
+    int w = 0, h = 0;
+    TTF_SizeUTF8(GUITestAccess::titleFont(gui), lines[0].c_str(), &w, &h);
+    int small = 0, smallHeight = 0;
+    TTF_SizeUTF8(GUITestAccess::textFont(gui), lines[1].c_str(), &small, &smallHeight);
+    const int middle = WindowLayout::arenaTop + WindowLayout::arenaSize / 2;
+    const int top = middle - (h + 6 + smallHeight) / 2;
+    EXPECT_EQ(inkMismatches(frame, GUITestAccess::titleFont(gui), lines[0], WindowLayout::width / 2 - w / 2, top), 0);
+}
+
+// Left and Right, pressed as a keyboard presses them, go ten seconds back or
+// on: the board is then the one a straight playback shows at that turn,
+// across a game's end and at both ends of the match.
+TEST_F(ReplayViewerTest, LeftAndRightGoTenSecondsBackAndOnToTheBoardOfAStraightPlayback)
+{
+    const ScriptedMatch live = playScriptedMatch(1, 3, 4, recordedTurns);
+    const std::vector<std::string> straight = straightDigests(live.replay);
+    ASSERT_EQ(straight.size(), static_cast<std::size_t>(recordedTurns) + 1);
+
+    GUI gui;
+    InstantTime time;
+    TurnScheduler scheduler(time);
+    ReplayPlayer player(live.replay);
+    ReplayViewer viewer(gui, player, scheduler);
+    const long long seek = ReplayViewer::seekTurns;
+    ASSERT_EQ(seek, 500);
+    // Each frame plays its one turn after the keys have had their say.
+    const struct {
+        SDL_Keycode key;
+        long long lands;
+        const char* what;
+    } steps[] = {
+        {SDLK_RIGHT, 1 + seek + 1, "on from the first frame"},
+        {SDLK_RIGHT, recordedTurns, "on over the game's end, to the last turn"},
+        {SDLK_RIGHT, recordedTurns, "on at the end: stays there"},
+        {SDLK_LEFT, recordedTurns - seek + 1, "back from the end, into the first game"},
+        {SDLK_LEFT, 2, "back to the start"},
+        {SDLK_LEFT, 1, "back at the start"},
+        {SDLK_RIGHT, 1 + seek + 1, "on again"},
+        {SDLK_RIGHT, recordedTurns, "and to the end again"},
+    };
+    viewer.showFrame();
+    for (const auto& step : steps) {
+        tapKey(step.key);
+        viewer.showFrame();
+        ASSERT_EQ(player.getTurnsPlayed(), step.lands) << step.what;
+        EXPECT_EQ(boardDigest(player.getBoard()), straight[static_cast<std::size_t>(step.lands)]) << step.what;
+        EXPECT_EQ(player.getDivergence(), "") << step.what;
+    }
+    // Held down, Left goes on seeking with every repeat: twice back from the
+    // end is the start.
+    pushKey(SDLK_LEFT, true);
+    SDL_Event repeat{};
+    repeat.type = SDL_KEYDOWN;
+    repeat.key.state = SDL_PRESSED;
+    repeat.key.repeat = 1;
+    repeat.key.keysym.sym = SDLK_LEFT;
+    repeat.key.keysym.scancode = SDL_SCANCODE_LEFT;
+    ASSERT_EQ(SDL_PushEvent(&repeat), 1) << SDL_GetError();
+    pushKey(SDLK_LEFT, false);
+    viewer.showFrame();
+    EXPECT_EQ(player.getTurnsPlayed(), 1);
+    EXPECT_EQ(boardDigest(player.getBoard()), straight[1]);
+}
+
+TEST_F(ReplayViewerTest, EscapeLeavesAReplayOpenedFromTheMenu)
+{
+    const ScriptedMatch live = playScriptedMatch(0, 2, 4, 100);
+    for (const bool fromMenu : {false, true}) {
+        GUI gui;
+        InstantTime time;
+        TurnScheduler scheduler(time);
+        ReplayPlayer player(live.replay);
+        ReplayViewer viewer(gui, player, scheduler);
+        if (fromMenu) viewer.leaveWithEscape();
+        viewer.showFrame();
+        tapKey(SDLK_ESCAPE);
+        viewer.showFrame();
+        EXPECT_EQ(viewer.isStopRequested(), fromMenu);
+        EXPECT_EQ(viewer.isPaused(), !fromMenu) << "from the command line, Escape pauses as in a match";
+    }
 }

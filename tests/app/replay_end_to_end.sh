@@ -90,9 +90,9 @@ grep -q "played back as recorded" "$work/sim.txt" || fail "headless playback: $(
 start watch --replay "$work/keys.replay"
 id=$(window '^Fusefight replay') || exit 1
 xdotool keydown Tab
-xdotool keydown Left
+xdotool keydown Up
 xdotool key KP_0 space Return
-xdotool keyup Left
+xdotool keyup Up
 for _ in $(seq 300); do
     grep -q "played back as recorded" "$work/watch.stdout.txt" && break
     grep -q "parts from the recording" "$work/watch.stderr.txt" && break
