@@ -20,6 +20,7 @@
 #include "MatchRecorder.h"
 #include "MatchScores.h"
 #include "ReplayPlayer.h"
+#include "ReplayCatalogue.h"
 #include "ReplayReader.h"
 #include "ReplayViewer.h"
 #include "GUI.h"
@@ -51,8 +52,6 @@ constexpr int netEndedStatus = 3;
 // The window could not show the game: SDL failed, or a file it draws with.
 constexpr int windowFailedStatus = 1;
 
-const char* const lastMatchName = "last-match.replay";
-
 // Writes a match's replay where it was asked for, or else as the last match
 // in the game's folder. One that cannot go where it was asked for goes to the
 // last match instead, so that the match is not lost.
@@ -64,7 +63,7 @@ int keepReplay(const MatchRecorder& recording, const ConfigFolder& folder, const
         if (error.empty()) return 0;
         std::cerr << program << ": the match's replay could not be written: " << error << "\n";
     }
-    const std::string path = folder.path().empty() ? std::string() : folder.path() + lastMatchName;
+    const std::string path = ReplayCatalogue(folder.path()).lastMatchPath();
     const std::string error = path.empty() ? "the system offers no folder for it" : recording.save(path);
     if (!error.empty()) {
         std::cerr << program << ": the last match could not be kept: " << error << "\n";
@@ -220,8 +219,10 @@ int watchReplay(const std::string& path, const ConfigFolder& folder)
         std::cerr << read.error << "\n";
         return badReplayStatus;
     }
-    ReplayPlayer player(std::move(read.replay));
+    // The window and the sound first: what their libraries may draw from
+    // rand() as they open comes before the replay's board seeds it.
     WindowSession window(folder);
+    ReplayPlayer player(std::move(read.replay));
     ReplayViewer viewer(window.gui, player, window.scheduler);
     viewer.playSoundsOn(window.audio);
     if (!viewer.play()) {

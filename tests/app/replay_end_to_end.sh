@@ -104,6 +104,40 @@ grep -qx "$work/keys.replay: played back as recorded, $turns turns, scores $scor
 xdotool search --name '^Fusefight replay: over$' >/dev/null || fail "the title does not say the replay is over"
 finish "$id" watch || fail "watching: status $?"
 
+# 3b. Where the replay stands, drawn over the arena's bottom walls, since
+# full screen hides the title: Right goes ten seconds on, past the end of
+# this short match, where the bar is full; Left and P bring it back to its
+# start, paused, where the bar is all but empty and the state's word changes.
+start bar --replay "$work/keys.replay"
+window=$(window '^Fusefight replay') || exit 1
+# await_title PATTERN: waits up to 30 s for the game's title to match.
+await_title() {
+    for _ in $(seq 300); do
+        xdotool search --name "$1" >/dev/null && return 0
+        sleep 0.1
+    done
+    fail "no window titled $1"
+}
+# The bar's last pixel, its right end, in the middle of its height; its
+# middle is 280.
+bar_end=(449 705)
+played="255 176 48"
+track="90 90 90"
+xdotool key Right
+await_title '^Fusefight replay: over$'
+shot bar-over
+[ "$("$tool" pixel "$work/bar-over.png" "${bar_end[@]}")" = "$played" ] ||
+    fail "the bar is not full at the end: $("$tool" pixel "$work/bar-over.png" "${bar_end[@]}")"
+xdotool key Left p
+await_title '^Fusefight replay \(paused\)$'
+shot bar-start
+# P may come a frame or two after Left, each frame a turn: the bar stands
+# short of its middle.
+[ "$("$tool" pixel "$work/bar-start.png" 280 705)" = "$track" ] ||
+    fail "the bar is not back at the start: $("$tool" pixel "$work/bar-start.png" 280 705)"
+[ "$(changed bar-over bar-start 0 685 100 40)" -gt 0 ] || fail "the strip says the same over and paused"
+finish "$window" bar || fail "watching the bar: status $?"
+
 # 4. No file named: the match is kept as the last one.
 start keep --humans 0 --ais 2
 id=$(window '^Fusefight$') || exit 1
@@ -138,5 +172,5 @@ grep -q "^$work/reseeded.replay: the playback parts from the recording at turn $
 finish "$id" reseeded
 status=$?
 [ $status -eq 3 ] || fail "a replay parting from its recording ended with status $status"
-echo "ok: recorded with keys, played back headless and in the window alike, last match kept, damage refused"
+echo "ok: recorded with keys, played back headless and in the window alike, its progress on screen, last match kept, damage refused"
 exit 0
