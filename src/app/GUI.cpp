@@ -21,6 +21,7 @@ void GUI::displayGame(const Board& board)
 
 void GUI::displayReplay(const Board& board, const ReplayProgress& progress)
 {
+    window.refitFonts();
     drawBoard(board);
     ReplayBar(window).draw(progress);
     drawPaceReadout();

@@ -101,14 +101,16 @@ std::vector<std::string> ReplayBar::endLines(const ReplayProgress& progress)
 
 void ReplayBar::drawText(TTF_Font* font, const std::string& text, int x, int y, int align) const
 {
-    // Blended: the words lie over a see-through plate.
-    const SurfacePtr surface(TTF_RenderUTF8_Blended(font, text.c_str(), WindowLayout::textColour));
+    // Blended, at the window's own resolution: the words lie over a
+    // see-through plate and stay crisp in a window of any size.
+    const SurfacePtr surface(TTF_RenderUTF8_Blended(window.crisp(font), text.c_str(), WindowLayout::textColour));
     if (!surface) return;
     const TexturePtr texture(SDL_CreateTextureFromSurface(window.renderer(), surface.get()));
     if (!texture) return;
-    const int left = align < 0 ? x : align == 0 ? x - surface->w / 2 : x - surface->w;
-    const SDL_Rect place = {left, y - surface->h / 2, surface->w, surface->h};
-    SDL_RenderCopy(window.renderer(), texture.get(), nullptr, &place);
+    int w = 0, h = 0;
+    window.textSize(texture.get(), w, h);
+    const int left = align < 0 ? x : align == 0 ? x - w / 2 : x - w;
+    window.drawText(texture.get(), left, y - h / 2);
 }
 
 void ReplayBar::drawPlate(const SDL_Rect& plate) const
