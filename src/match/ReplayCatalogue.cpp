@@ -10,12 +10,18 @@
 #include <utility>
 
 #include "Arena.h"
+#include "MatchScores.h"
 
 namespace {
 
 // The date and time at the head of a kept replay's name.
 constexpr const char* nameDateFormat = "%04d-%02d-%02d_%02d-%02d-%02d";
 constexpr std::size_t nameDateLength = 19;
+
+std::string counted(std::size_t n, const char* one, const char* many)
+{
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
 
 bool endsWith(const std::string& text, const std::string& end)
 {
@@ -137,6 +143,25 @@ bool keptReplayDate(const std::string& fileName, std::time_t& date)
     if (parsed == static_cast<std::time_t>(-1)) return false;
     date = parsed;
     return true;
+}
+
+std::string replayEntryText(const ReplayEntry& entry)
+{
+    const std::string when = (entry.lastMatch ? "Last match " : "") + dateText(entry.date);
+    if (!entry.isReadable()) return when + ", " + entry.fileName + ": cannot be played";
+    const ReplayOutline& outline = entry.outline;
+    return when + ", " + playTimeText(outline.turns) + " (" + std::to_string(outline.turns) + " turns), " +
+           seatsText(outline) + ", scores " + scoresText(outline.scores);
+}
+
+std::string seatsText(const ReplayOutline& outline)
+{
+    const std::size_t people = static_cast<std::size_t>(outline.humans);
+    const std::size_t computers = outline.computerLevels.size();
+    const std::string computerText = counted(computers, "computer", "computers");
+    if (people == 0) return computerText;
+    const std::string peopleText = counted(people, "person", "people");
+    return computers == 0 ? peopleText : peopleText + ", " + computerText;
 }
 
 std::string playTimeText(long long turns)

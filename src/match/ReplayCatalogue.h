@@ -75,6 +75,13 @@ std::string keptReplayName(std::time_t when, const std::vector<int>& scores, int
 // The date a kept replay's name begins with; false for any other name.
 bool keptReplayDate(const std::string& fileName, std::time_t& date);
 
+// One replay as a list shows it, in a line: "Last match 2026-12-17 01:20,
+// 12:34 (37700 turns), 1 person, 3 computers, scores 15 5 0 10"; a file that
+// is no replay this build can play says so.
+std::string replayEntryText(const ReplayEntry& entry);
+// Who sat at a replay's seats: "1 person, 3 computers", "4 computers".
+std::string seatsText(const ReplayOutline& outline);
+
 // A length of play as the clock shows it: "0:07", "12:34", "1:02:03".
 std::string playTimeText(long long turns);
 // A date as a list shows it, in local time: "2026-12-17 01:20".

@@ -189,6 +189,28 @@ TEST(ReplayCatalogue, ListsTheLastMatchFirstThenKeptOnesNewestFirstAndSaysWhichA
     EXPECT_NE(entries[3].outline.error.find("stops here"), std::string::npos) << entries[3].outline.error;
     EXPECT_FALSE(entries[5].isReadable());
     EXPECT_NE(entries[5].outline.error.find("a folder"), std::string::npos) << entries[5].outline.error;
+
+    // The lines a list shows.
+    EXPECT_EQ(replayEntryText(entries[1]),
+              "2026-01-15 10:21, 0:20 (1000 turns), 1 person, 3 computers, scores 0 0 5 0");
+    EXPECT_EQ(replayEntryText(entries[0]).rfind("Last match ", 0), 0u) << replayEntryText(entries[0]);
+    EXPECT_EQ(replayEntryText(entries[3]), "2026-01-15 10:21, 2026-01-15_10-21-00_cut.replay: cannot be played");
+}
+
+TEST(ReplayEntryText, NamesThePeopleAndTheComputers)
+{
+    const struct {
+        int humans;
+        std::size_t computers;
+        const char* text;
+    } cases[] = {{0, 4, "4 computers"}, {1, 3, "1 person, 3 computers"}, {2, 1, "2 people, 1 computer"},
+                 {4, 0, "4 people"}};
+    for (const auto& c : cases) {
+        ReplayOutline outline;
+        outline.humans = c.humans;
+        outline.computerLevels.assign(c.computers, "classic");
+        EXPECT_EQ(seatsText(outline), c.text);
+    }
 }
 
 TEST(ReplayCatalogue, ListsHundredsOfReplays)
