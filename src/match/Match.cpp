@@ -29,7 +29,11 @@ std::vector<SeatLeaving> seatsTakenBy(ComputerLevel level, const std::vector<int
 }
 
 Match::Match(const MatchSetup& setup, std::optional<unsigned int> seed, Recording recording)
-    : lineUp(setup), arena(boardFor(setup, seed)), points(static_cast<int>(arena.getPlayers().size()))
+    : lineUp(setup),
+      arena(boardFor(setup, seed)),
+      points(static_cast<int>(arena.getPlayers().size())),
+      tally(static_cast<int>(arena.getPlayers().size())),
+      figures(static_cast<int>(arena.getPlayers().size()))
 {
     if (recording == Recording::kept) recorder.emplace(arena, setup.aiLevels());
 }
@@ -37,7 +41,9 @@ Match::Match(const MatchSetup& setup, std::optional<unsigned int> seed, Recordin
 Match::Match(int people, const std::vector<ComputerLevel>& computerLevels, unsigned int seed, Recording recording)
     : lineUp(lineUpOf(people, computerLevels)),
       arena(people, computerLevels, seed),
-      points(static_cast<int>(arena.getPlayers().size()))
+      points(static_cast<int>(arena.getPlayers().size())),
+      tally(static_cast<int>(arena.getPlayers().size())),
+      figures(static_cast<int>(arena.getPlayers().size()))
 {
     if (recording == Recording::kept) recorder.emplace(arena, computerLevels);
 }
@@ -46,6 +52,7 @@ int Match::playTurn(const std::vector<Command>& commands, const std::vector<Seat
 {
     handOverCommands(commands, arena);
     arena.oneTurn();
+    tally.countTurn(arena.getEvents(), ++turnsInGame);
     // The replay holds a turn exactly when the rules played one, with the
     // commands handed over for it.
     if (recorder) recorder->recordTurn(commands, arena);
@@ -56,7 +63,12 @@ int Match::playTurn(const std::vector<Command>& commands, const std::vector<Seat
     return arena.endGame();
 }
 
-void Match::layOutNextGame() { arena.generateNewGame(); }
+void Match::layOutNextGame()
+{
+    arena.generateNewGame();
+    tally = GameTally(static_cast<int>(arena.getPlayers().size()));
+    turnsInGame = 0;
+}
 
 bool Match::isGameOver() const { return arena.endGame() != 0; }
 
@@ -67,6 +79,10 @@ const MatchSetup& Match::setup() const { return lineUp; }
 const std::vector<int>& Match::scores() const { return points.get(); }
 
 const std::optional<MatchRecorder>& Match::recording() const { return recorder; }
+
+const GameTally& Match::gameFigures() const { return tally; }
+
+const MatchFigures& Match::matchFigures() const { return figures; }
 
 void Match::handSeatsOver(const std::vector<SeatLeaving>& leaving)
 {
@@ -80,4 +96,6 @@ void Match::finishGame()
 {
     if (recorder) recorder->recordGameOver(arena.endGame());
     points.scoreGame(arena.endGame());
+    tally.finish(turnsInGame);
+    figures.addGame(tally.getSeats(), arena.endGame() > 0 ? arena.endGame() : 0);
 }

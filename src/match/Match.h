@@ -12,6 +12,8 @@
 #include "Board.h"
 #include "Command.h"
 #include "ComputerLevel.h"
+#include "GameTally.h"
+#include "MatchFigures.h"
 #include "MatchRecorder.h"
 #include "MatchScores.h"
 #include "MatchSetup.h"
@@ -64,6 +66,11 @@ public:
     const std::vector<int>& scores() const;
     // The match as recorded so far; absent with Recording::none.
     const std::optional<MatchRecorder>& recording() const;
+    // What each seat has done in the game on the board (or the game just
+    // finished, until the next is laid out), and over the match's finished
+    // games: counted from the events of every turn played here.
+    const GameTally& gameFigures() const;
+    const MatchFigures& matchFigures() const;
 
 private:
     void handSeatsOver(const std::vector<SeatLeaving>& leaving);
@@ -73,6 +80,9 @@ private:
     Board arena;
     MatchScores points;
     std::optional<MatchRecorder> recorder;
+    GameTally tally;
+    int turnsInGame = 0;
+    MatchFigures figures;
 };
 
 #endif

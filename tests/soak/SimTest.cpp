@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "Event.h"
 #include "GameTally.h"
 #include "MatchPlayer.h"
 #include "Report.h"
@@ -109,61 +108,6 @@ TEST(RunSummaryTest, CountsWinsAndGameLengths)
     EXPECT_EQ(s.maxTurns(), 3100);
     s.add({5, 1, 1000, false, {}});
     EXPECT_DOUBLE_EQ(s.medianTurns(), 1000);
-}
-
-TEST(GameTallyTest, CountsEachSeatsDeedsFromTheTurnsEvents)
-{
-    using Cause = Event::Cause;
-    GameTally tally(4);
-    tally.countTurn({Event::bombLaid(1, 1, 1), Event::bombLaid(13, 1, 2), Event::powerUpTaken(2, 1, 1, "rangeUp"),
-                     Event::powerUpTaken(2, 3, 3, "speedDown"), Event::powerUpAppeared(5, 5, "bombUp")},
-                    10);
-    // Seat 1's blast kills seat 2 and seat 1 itself in the same turn; seat 3's
-    // bomb, set off by seat 1's fire, belongs to seat 3 all the same.
-    tally.countTurn({Event::bombExploded(1, 1, 1, Cause::fuse), Event::bombExploded(1, 3, 3, Cause::fire, 1),
-                     Event::combatantKilled(1, 2, 2, Cause::fire, 1), Event::combatantKilled(1, 1, 1, Cause::fire, 1),
-                     Event::bombLaid(7, 7, 4)},
-                    200);
-    tally.countTurn({Event::suddenDeathBegan(), Event::wallFell(1, 1), Event::combatantKilled(1, 1, 3, Cause::fallingWall)},
-                    3001);
-    tally.finish(3001);
-
-    const std::vector<SeatRecord>& seats = tally.getSeats();
-    ASSERT_EQ(seats.size(), 4u);
-    struct Expected {
-        int kills, selfKills, wallDeaths, bombs, good, bad, survived;
-        bool fallen;
-    };
-    const Expected expected[] = {
-        {1, 1, 0, 1, 1, 0, 199, true},    // seat 1: killed seat 2 and itself
-        {0, 0, 0, 1, 0, 0, 199, true},    // seat 2: died in seat 1's fire
-        {0, 0, 1, 0, 0, 1, 3000, true},   // seat 3: crushed; a bad power-up
-        {0, 0, 0, 1, 0, 0, 3001, false},  // seat 4: stood to the end
-    };
-    for (int k = 0; k < 4; k++) {
-        SCOPED_TRACE("seat " + std::to_string(k + 1));
-        EXPECT_EQ(seats[k].kills, expected[k].kills);
-        EXPECT_EQ(seats[k].selfKills, expected[k].selfKills);
-        EXPECT_EQ(seats[k].wallDeaths, expected[k].wallDeaths);
-        EXPECT_EQ(seats[k].bombsLaid, expected[k].bombs);
-        EXPECT_EQ(seats[k].goodPowerUps, expected[k].good);
-        EXPECT_EQ(seats[k].badPowerUps, expected[k].bad);
-        EXPECT_EQ(seats[k].turnsSurvived, expected[k].survived);
-        EXPECT_EQ(seats[k].fallen, expected[k].fallen);
-    }
-}
-
-TEST(GameTallyTest, IgnoresCombatantsOutsideTheGame)
-{
-    GameTally tally(2);
-    tally.countTurn({Event::bombLaid(1, 1, 3), Event::combatantKilled(1, 1, 4, Event::Cause::fire, 1),
-                     Event::combatantKilled(1, 1, 2, Event::Cause::fire, 7)},
-                    5);
-    tally.finish(5);
-    EXPECT_EQ(tally.getSeats()[0].kills, 0);
-    EXPECT_EQ(tally.getSeats()[0].bombsLaid, 0);
-    EXPECT_TRUE(tally.getSeats()[1].fallen);
-    EXPECT_EQ(tally.getSeats()[1].turnsSurvived, 4);
 }
 
 TEST(RunSummaryTest, AddsUpEachSeatsFigures)

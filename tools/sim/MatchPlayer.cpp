@@ -20,16 +20,13 @@ GameResult playSeededGame(Match& match, unsigned int seed)
     srand(seed);
     match.layOutNextGame();
     const Board& board = match.board();
-    GameTally tally(static_cast<int>(board.getPlayers().size()));
     while (!match.isGameOver()) {
         match.playTurn({});
         result.turns++;
-        tally.countTurn(board.getEvents(), result.turns);
         if (board.getTimer() == 0) result.suddenDeath = true;
     }
-    tally.finish(result.turns);
     result.winner = board.endGame() > 0 ? board.endGame() : 0;
-    result.seats = tally.getSeats();
+    result.seats = match.gameFigures().getSeats();
     return result;
 }
 

@@ -4,24 +4,13 @@
 #include <algorithm>
 
 RunSummary::RunSummary(int combatants)
-    : combatantCount(combatants), wins(combatants + 1, 0), seatTotals(static_cast<std::size_t>(combatants))
+    : combatantCount(combatants), figures(combatants)
 {
 }
 
 void RunSummary::add(const GameResult& game)
 {
-    wins.at(game.winner)++;
-    for (std::size_t k = 0; k < game.seats.size() && k < seatTotals.size(); k++) {
-        const SeatRecord& played = game.seats[k];
-        SeatTotals& total = seatTotals[k];
-        total.kills += played.kills;
-        total.selfKills += played.selfKills;
-        total.wallDeaths += played.wallDeaths;
-        total.bombsLaid += played.bombsLaid;
-        total.goodPowerUps += played.goodPowerUps;
-        total.badPowerUps += played.badPowerUps;
-        total.turnsSurvived += played.turnsSurvived;
-    }
+    figures.addGame(game.seats, game.winner);
     turnsPerGame.push_back(game.turns);
     turnsTotal += game.turns;
     if (game.suddenDeath) suddenDeathGames++;
@@ -29,8 +18,8 @@ void RunSummary::add(const GameResult& game)
 
 int RunSummary::games() const { return static_cast<int>(turnsPerGame.size()); }
 int RunSummary::combatants() const { return combatantCount; }
-int RunSummary::winsOf(int playerId) const { return wins.at(playerId); }
-int RunSummary::gamesWithoutWinner() const { return wins[0]; }
+int RunSummary::winsOf(int playerId) const { return figures.seat(playerId).wins; }
+int RunSummary::gamesWithoutWinner() const { return figures.gamesWithoutWinner(); }
 int RunSummary::gamesInSuddenDeath() const { return suddenDeathGames; }
 long long RunSummary::totalTurns() const { return turnsTotal; }
 
@@ -56,7 +45,7 @@ int RunSummary::maxTurns() const
     return *std::max_element(turnsPerGame.begin(), turnsPerGame.end());
 }
 
-const SeatTotals& RunSummary::totalsOf(int playerId) const { return seatTotals.at(static_cast<std::size_t>(playerId - 1)); }
+const SeatTotals& RunSummary::totalsOf(int playerId) const { return figures.seat(playerId); }
 
 double RunSummary::meanTurnsSurvivedBy(int playerId) const
 {

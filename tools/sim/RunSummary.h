@@ -5,18 +5,8 @@
 
 #include <vector>
 
+#include "MatchFigures.h"
 #include "MatchPlayer.h"
-
-// One seat's figures added up over the games of a run.
-struct SeatTotals {
-    long long kills = 0;
-    long long selfKills = 0;
-    long long wallDeaths = 0;
-    long long bombsLaid = 0;
-    long long goodPowerUps = 0;
-    long long badPowerUps = 0;
-    long long turnsSurvived = 0;
-};
 
 class RunSummary {
 public:
@@ -41,9 +31,8 @@ public:
 
 private:
     int combatantCount;
-    std::vector<int> wins;  // index 0 counts the games with no winner
+    MatchFigures figures;
     std::vector<int> turnsPerGame;
-    std::vector<SeatTotals> seatTotals;
     int suddenDeathGames = 0;
     long long turnsTotal = 0;
 };

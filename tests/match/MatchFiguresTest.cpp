@@ -1,0 +1,137 @@
+// MatchFiguresTest.cpp -- each seat's deeds counted from the turns' events,
+// added up game by game, and kept by a match as it is played.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Event.h"
+#include "GameTally.h"
+#include "Match.h"
+#include "MatchFigures.h"
+
+TEST(GameTallyTest, CountsEachSeatsDeedsFromTheTurnsEvents)
+{
+    using Cause = Event::Cause;
+    GameTally tally(4);
+    tally.countTurn({Event::bombLaid(1, 1, 1), Event::bombLaid(13, 1, 2), Event::powerUpTaken(2, 1, 1, "rangeUp"),
+                     Event::powerUpTaken(2, 3, 3, "speedDown"), Event::powerUpAppeared(5, 5, "bombUp")},
+                    10);
+    // Seat 1's blast kills seat 2 and seat 1 itself in the same turn; seat 3's
+    // bomb, set off by seat 1's fire, belongs to seat 3 all the same.
+    tally.countTurn({Event::bombExploded(1, 1, 1, Cause::fuse), Event::bombExploded(1, 3, 3, Cause::fire, 1),
+                     Event::combatantKilled(1, 2, 2, Cause::fire, 1), Event::combatantKilled(1, 1, 1, Cause::fire, 1),
+                     Event::bombLaid(7, 7, 4)},
+                    200);
+    tally.countTurn({Event::suddenDeathBegan(), Event::wallFell(1, 1), Event::combatantKilled(1, 1, 3, Cause::fallingWall)},
+                    3001);
+    tally.finish(3001);
+
+    const std::vector<SeatRecord>& seats = tally.getSeats();
+    ASSERT_EQ(seats.size(), 4u);
+    struct Expected {
+        int kills, selfKills, wallDeaths, bombs, good, bad, survived;
+        bool fallen;
+    };
+    const Expected expected[] = {
+        {1, 1, 0, 1, 1, 0, 199, true},    // seat 1: killed seat 2 and itself
+        {0, 0, 0, 1, 0, 0, 199, true},    // seat 2: died in seat 1's fire
+        {0, 0, 1, 0, 0, 1, 3000, true},   // seat 3: crushed; a bad power-up
+        {0, 0, 0, 1, 0, 0, 3001, false},  // seat 4: stood to the end
+    };
+    for (int k = 0; k < 4; k++) {
+        SCOPED_TRACE("seat " + std::to_string(k + 1));
+        EXPECT_EQ(seats[k].kills, expected[k].kills);
+        EXPECT_EQ(seats[k].selfKills, expected[k].selfKills);
+        EXPECT_EQ(seats[k].wallDeaths, expected[k].wallDeaths);
+        EXPECT_EQ(seats[k].bombsLaid, expected[k].bombs);
+        EXPECT_EQ(seats[k].goodPowerUps, expected[k].good);
+        EXPECT_EQ(seats[k].badPowerUps, expected[k].bad);
+        EXPECT_EQ(seats[k].turnsSurvived, expected[k].survived);
+        EXPECT_EQ(seats[k].fallen, expected[k].fallen);
+    }
+}
+
+TEST(GameTallyTest, IgnoresCombatantsOutsideTheGame)
+{
+    GameTally tally(2);
+    tally.countTurn({Event::bombLaid(1, 1, 3), Event::combatantKilled(1, 1, 4, Event::Cause::fire, 1),
+                     Event::combatantKilled(1, 1, 2, Event::Cause::fire, 7)},
+                    5);
+    tally.finish(5);
+    EXPECT_EQ(tally.getSeats()[0].kills, 0);
+    EXPECT_EQ(tally.getSeats()[0].bombsLaid, 0);
+    EXPECT_TRUE(tally.getSeats()[1].fallen);
+    EXPECT_EQ(tally.getSeats()[1].turnsSurvived, 4);
+}
+
+TEST(MatchFiguresTest, AddsEachGameToItsSeatsAndCountsTheWinsApart)
+{
+    MatchFigures figures(3);
+    SeatRecord layer;
+    layer.kills = 2;
+    layer.bombsLaid = 9;
+    layer.turnsSurvived = 700;
+    SeatRecord crushed;
+    crushed.wallDeaths = 1;
+    crushed.badPowerUps = 1;
+    crushed.turnsSurvived = 650;
+    figures.addGame({layer, crushed, SeatRecord()}, 1);
+    figures.addGame({layer, SeatRecord(), crushed}, 0);
+    // A record for a seat beyond the match is no seat's.
+    figures.addGame({SeatRecord(), SeatRecord(), SeatRecord(), layer}, 3);
+    EXPECT_EQ(figures.games(), 3);
+    EXPECT_EQ(figures.gamesWithoutWinner(), 1);
+    EXPECT_EQ(figures.seat(1).wins, 1);
+    EXPECT_EQ(figures.seat(1).kills, 4);
+    EXPECT_EQ(figures.seat(1).bombsLaid, 18);
+    EXPECT_EQ(figures.seat(1).turnsSurvived, 1400);
+    EXPECT_EQ(figures.seat(2).wallDeaths, 1);
+    EXPECT_EQ(figures.seat(3).wins, 1);
+    EXPECT_EQ(figures.seat(3).badPowerUps, 1);
+    EXPECT_EQ(figures.seat(3).kills, 0);
+}
+
+// The match counts what the board reports, turn by turn: the bombs its
+// events say were laid, one winner or none a game, and each game's figures
+// from nothing once the next is laid out.
+TEST(MatchFiguresTest, AMatchCountsEveryGameItPlays)
+{
+    Match match(0, std::vector<ComputerLevel>(4, ComputerLevel::classic), 11, Match::Recording::none);
+    std::vector<long long> bombsSeen(4, 0);
+    std::vector<int> winnersSeen(5, 0);
+    for (int game = 0; game < 3; game++) {
+        if (game > 0) {
+            match.layOutNextGame();
+            for (const SeatRecord& fresh : match.gameFigures().getSeats()) EXPECT_EQ(fresh.bombsLaid, 0);
+        }
+        int turns = 0;
+        while (!match.isGameOver()) {
+            match.playTurn({});
+            turns++;
+            for (const Event& e : match.board().getEvents()) {
+                if (e.Getkind() == Event::Kind::bombLaid) bombsSeen.at(static_cast<std::size_t>(e.GetplayerId() - 1))++;
+            }
+        }
+        winnersSeen.at(static_cast<std::size_t>(std::max(match.board().endGame(), 0)))++;
+        int standing = 0;
+        for (const SeatRecord& s : match.gameFigures().getSeats()) {
+            if (!s.fallen) {
+                standing++;
+                EXPECT_EQ(s.turnsSurvived, turns);
+            }
+        }
+        EXPECT_EQ(standing, match.board().endGame() > 0 ? 1 : 0);
+    }
+    const MatchFigures& figures = match.matchFigures();
+    EXPECT_EQ(figures.games(), 3);
+    EXPECT_EQ(figures.gamesWithoutWinner(), winnersSeen[0]);
+    long long bombs = 0;
+    for (int id = 1; id <= 4; id++) {
+        EXPECT_EQ(figures.seat(id).wins, winnersSeen[static_cast<std::size_t>(id)]) << "seat " << id;
+        EXPECT_EQ(figures.seat(id).bombsLaid, bombsSeen[static_cast<std::size_t>(id - 1)]) << "seat " << id;
+        bombs += figures.seat(id).bombsLaid;
+    }
+    EXPECT_GT(bombs, 0);
+}
