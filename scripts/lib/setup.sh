@@ -6,7 +6,7 @@ FUSEFIGHT_PACKAGES=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core libenet-dev
   googletest libgtest-dev libbenchmark-dev
-  libx11-dev xvfb xauth xdotool imagemagick
+  libx11-dev xvfb xauth xdotool imagemagick tesseract-ocr tesseract-ocr-eng
   desktop-file-utils appstream
 )
 

@@ -5,7 +5,15 @@
 #include "MatchScores.h"
 #include "WindowLayout.h"
 
-GUI::GUI() : window(assetFiles), art(window, assetFiles), arena(window, art), panel(window, art), input(window) {}
+GUI::GUI()
+    : window(assetFiles),
+      art(window, assetFiles),
+      arena(window, art),
+      panel(window, art),
+      menuView(window.renderer(), window.titleFont(), window.panelFont(), window.textFont(), art),
+      input(window)
+{
+}
 
 GUI::~GUI() = default;
 
@@ -31,12 +39,43 @@ void GUI::displayReplay(const Board& board, const ReplayProgress& progress)
 
 void GUI::displayPause(const Board& board)
 {
+    displayMenu(board);
+}
+
+void GUI::displayMenu(const Board& board)
+{
     window.refitFonts();
     drawBoard(board);
-    input.pauseScreen().draw(window.renderer(), window.titleFont(), window.textFont(), input.controls(),
-                             board.getNumberOfPlayers());
+    if (input.isMenuOpen()) menuView.draw(input.frontDoor().menus().top());
     drawPaceReadout();
     window.present();
+}
+
+void GUI::displayCountdown(const Board& board, int number)
+{
+    window.refitFonts();
+    drawBoard(board);
+    menuView.drawOverArena(std::to_string(number));
+    drawPaceReadout();
+    window.present();
+}
+
+void GUI::openMainMenu(const MatchSetup& kept) { input.openMainMenu(kept); }
+
+void GUI::menuInput() { input.menuInput(); }
+
+std::optional<MenuChoice> GUI::takeMenuChoice() { return input.takeMenuChoice(); }
+
+void GUI::offerLeaving(bool offered) { input.offerLeaving(offered); }
+
+void GUI::setRecentAddresses(std::vector<std::string> addresses)
+{
+    input.frontDoor().setRecentAddresses(std::move(addresses));
+}
+
+void GUI::showFailure(const MenuChoice& tried, const std::string& why)
+{
+    input.frontDoor().openFailure(tried, why);
 }
 
 void GUI::drawBoard(const Board& board) const
@@ -92,8 +131,6 @@ void GUI::pauseInput()
 void GUI::setBindings(const KeyBindings& bindings) { input.setBindings(bindings); }
 
 void GUI::setMatch(const MatchSetup& setup) { input.setMatch(setup); }
-
-std::optional<MatchSetup> GUI::takeNewMatchRequest() { return input.takeNewMatchRequest(); }
 
 void GUI::clearScores() { panel.clearScores(); }
 

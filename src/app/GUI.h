@@ -20,6 +20,7 @@
 #include "GameWindow.h"
 #include "KeyBindings.h"
 #include "MatchSetup.h"
+#include "MenuView.h"
 #include "ReplayBar.h"
 #include "ScorePanel.h"
 #include "Settings.h"
@@ -63,8 +64,24 @@ public:
     void setBindings(const KeyBindings& bindings);
     // The match the pause screen's menu shows first.
     void setMatch(const MatchSetup& setup);
-    // A new match asked for on the pause screen, handed out once.
-    std::optional<MatchSetup> takeNewMatchRequest();
+    // The menus: opening the main menu, its frame over a board (dimmed
+    // behind the panel), its events, and what the player chose there or on
+    // the pause menu, handed out once (playing on and quitting excepted:
+    // they resume, and ask the window to close).
+    void openMainMenu(const MatchSetup& kept);
+    void displayMenu(const Board& board);
+    void menuInput();
+    std::optional<MenuChoice> takeMenuChoice();
+    // Whether the pause menu offers the way back to the main menu.
+    void offerLeaving(bool offered);
+    // The addresses joined lately, the latest first, for the join screen.
+    void setRecentAddresses(std::vector<std::string> addresses);
+    // A match across machines that could not be had: said over the main
+    // menu, with a way to try again.
+    void showFailure(const MenuChoice& tried, const std::string& why);
+    // A frame of the count-down before a match's first turn: the board as
+    // laid out, the number over it.
+    void displayCountdown(const Board& board, int number);
     // Forgets every score column, for a new match with other combatants.
     void clearScores();
     // Sets the score of panel column playerId, or appends it as a new column.
@@ -149,6 +166,7 @@ private:
     ArtTextures art;
     ArenaView arena;
     ScorePanel panel;
+    MenuView menuView;
     WindowInput input;
     ArenaFeedback feedback;
     // The result of the game just finished, while it shows.

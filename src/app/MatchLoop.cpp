@@ -7,7 +7,7 @@
 #include <vector>
 
 MatchLoop::MatchLoop(GUI& window, const MatchSetup& setup, std::optional<unsigned int> seed)
-    : gui(window), match(setup, seed)
+    : gui(window), match(setup, seed), countdownPassesLeft(countdownFrom * passesPerCount)
 {
     gui.setMatch(setup);
 }
@@ -26,10 +26,11 @@ void MatchLoop::playPass()
         gui.pauseInput();
         over = gui.isCloseRequested();
         updateSound(false);
-        if (const std::optional<MatchSetup> chosen = gui.takeNewMatchRequest()) {
-            startMatch(*chosen, std::nullopt);
-            started = chosen;
-        }
+        actOnMenuChoice();
+        return;
+    }
+    if (countdownPassesLeft > 0) {
+        countdownPass();
         return;
     }
     if (resultPassesLeft > 0) {
@@ -53,6 +54,30 @@ void MatchLoop::playTurn()
     gui.readTurn(match.board().getEvents());
     updateSound(true);
     if (match.isGameOver()) finishGame();
+}
+
+void MatchLoop::countdownPass()
+{
+    gui.displayCountdown(match.board(), (countdownPassesLeft + passesPerCount - 1) / passesPerCount);
+    // Directions held on steer from the first turn; a bomb asked for before
+    // it is not laid, since no turn takes it.
+    gui.playersInput(match.setup().humans);
+    over = gui.isCloseRequested();
+    updateSound(false);
+    countdownPassesLeft--;
+}
+
+void MatchLoop::actOnMenuChoice()
+{
+    std::optional<MenuChoice> made = gui.takeMenuChoice();
+    if (!made) return;
+    if (made->kind == MenuChoice::Kind::play) {
+        startMatch(made->setup, std::nullopt);
+        started = made->setup;
+        return;
+    }
+    leaving = std::move(made);
+    over = true;
 }
 
 bool MatchLoop::arePeopleOut() const
@@ -89,6 +114,15 @@ bool MatchLoop::isPaused() const { return gui.isPaused(); }
 
 bool MatchLoop::isShowingResult() const { return resultPassesLeft > 0; }
 
+bool MatchLoop::isCountingDown() const { return countdownPassesLeft > 0; }
+
+std::optional<MenuChoice> MatchLoop::takeLeavingChoice()
+{
+    std::optional<MenuChoice> made = std::move(leaving);
+    leaving.reset();
+    return made;
+}
+
 std::optional<MatchSetup> MatchLoop::takeStartedMatch()
 {
     std::optional<MatchSetup> match = started;
@@ -118,6 +152,7 @@ void MatchLoop::startMatch(const MatchSetup& setup, std::optional<unsigned int> 
     gui.clearScores();
     gui.startGame();
     resultPassesLeft = 0;
+    countdownPassesLeft = countdownFrom * passesPerCount;
     gui.setMatch(setup);
     scoresDue = true;
 }

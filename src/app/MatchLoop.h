@@ -17,6 +17,11 @@
 
 class MatchLoop {
 public:
+    // The count-down before a match's first turn: 3, 2, 1, each for this
+    // many passes, about half a second.
+    static constexpr int countdownFrom = 3;
+    static constexpr int passesPerCount = 25;
+
     // A match of the given set-up in gui's window; with a seed, the arena
     // and every later draw follow from it.
     MatchLoop(GUI& gui, const MatchSetup& setup, std::optional<unsigned int> seed = std::nullopt);
@@ -32,8 +37,13 @@ public:
     bool isPaused() const;
     // True while a finished game's result shows over its arena.
     bool isShowingResult() const;
+    // True while the count-down before the match's first turn runs.
+    bool isCountingDown() const;
     // A new match started from the pause screen since the last call.
     std::optional<MatchSetup> takeStartedMatch();
+    // What the player chose on the pause menu that ends this match (another
+    // match across machines, the main menu), once the match is over.
+    std::optional<MenuChoice> takeLeavingChoice();
 
     const Board& board() const;
     const std::vector<int>& scores() const;
@@ -46,6 +56,11 @@ public:
 
 private:
     void startMatch(const MatchSetup& setup, std::optional<unsigned int> seed);
+    // One pass of the count-down: the laid-out arena under its number, keys
+    // followed but no turn played.
+    void countdownPass();
+    // Carries out what the player chose on the pause menu.
+    void actOnMenuChoice();
     // The people's commands, one turn, and what the turn is seen and heard as.
     void playTurn();
     // Once every person is out of a game still on, Tab may hurry it along.
@@ -68,6 +83,8 @@ private:
     bool scoresDue = true;
     // Passes left of the finished game's result.
     int resultPassesLeft = 0;
+    int countdownPassesLeft = 0;
+    std::optional<MenuChoice> leaving;
     bool over = false;
     std::optional<MatchSetup> started;
 };

@@ -12,6 +12,7 @@
 
 #include "ArenaFeedback.h"
 #include "BoardDigest.h"
+#include "MatchLoop.h"
 
 NetMatchLoop::NetMatchLoop(GUI& window, Lockstep& lockstep, LockstepHost* hosting, std::string place)
     : gui(window), session(lockstep), host(hosting), where(std::move(place))
@@ -31,9 +32,10 @@ void NetMatchLoop::playPass()
             endMessage = session.getEndMessage();
             gui.setTitle("Fusefight - " + endMessage);
         }
-        gui.displayLines({"The match is over: " + endMessage + ".", "", "Close the window to leave."});
+        gui.displayLines({"The match is over: " + endMessage + ".", "", "Escape leaves."});
         gui.lobbyInput();
         over = gui.isCloseRequested();
+        readMenuChoice();
         return;
     }
     if (session.getState() == LockstepState::playing) {
@@ -68,6 +70,22 @@ void NetMatchLoop::waitingPass()
     const bool startAsked = gui.lobbyInput();
     if (startAsked && host != nullptr) host->startNow();
     over = gui.isCloseRequested();
+    readMenuChoice();
+}
+
+void NetMatchLoop::readMenuChoice()
+{
+    std::optional<MenuChoice> made = gui.takeMenuChoice();
+    if (!made) return;
+    leaving = std::move(made);
+    over = true;
+}
+
+std::optional<MenuChoice> NetMatchLoop::takeLeavingChoice()
+{
+    std::optional<MenuChoice> made = std::move(leaving);
+    leaving.reset();
+    return made;
 }
 
 std::vector<std::string> NetMatchLoop::waitingLines() const
@@ -97,7 +115,7 @@ std::vector<std::string> NetMatchLoop::waitingLines() const
     }
     lines.push_back("");
     lines.push_back("Enter starts now: computer combatants take the free seats.");
-    lines.push_back("Escape closes the match.");
+    lines.push_back("Escape leaves the match.");
     return lines;
 }
 
@@ -108,6 +126,7 @@ void NetMatchLoop::beginMatch()
     gui.clearScores();
     gui.setMatch(setup);
     gui.startGame();
+    countdownPassesLeft = MatchLoop::countdownFrom * MatchLoop::passesPerCount;
     gui.setTitle("Fusefight - seat " + std::to_string(session.getSeat()) + " of " + std::to_string(setup.humans) +
                  (host != nullptr ? ", hosting on " + where : ", at " + where));
     if (sound != nullptr) sound->startTune();
@@ -129,9 +148,17 @@ void NetMatchLoop::playingPass()
     if (gui.isPaused()) {
         gui.displayPause(match->board());
         gui.pauseInput();
-        gui.takeNewMatchRequest();
         over = gui.isCloseRequested();
-        if (session.isTurnReady()) playTurn(Command());
+        readMenuChoice();
+        if (countdownPassesLeft > 0) {
+            countdownPassesLeft--;
+        } else if (session.isTurnReady()) {
+            playTurn(Command());
+        }
+        return;
+    }
+    if (countdownPassesLeft > 0) {
+        countdownPass();
         return;
     }
     gui.displayGame(match->board());
@@ -178,6 +205,15 @@ void NetMatchLoop::resultPass()
     if (--resultPassesLeft > 0) return;
     match->layOutNextGame();
     gui.startGame();
+}
+
+void NetMatchLoop::countdownPass()
+{
+    gui.displayCountdown(match->board(), (countdownPassesLeft + MatchLoop::passesPerCount - 1) / MatchLoop::passesPerCount);
+    // Keys are kept, not used: they steer the first turn.
+    gui.pauseInput();
+    over = gui.isCloseRequested();
+    countdownPassesLeft--;
 }
 
 void NetMatchLoop::tellNotices()

@@ -35,6 +35,9 @@ public:
     bool isPlaying() const;
     // A finished game's result is on the screen: no turn is played.
     bool isShowingResult() const;
+    // What the player chose on the menus that left this match (another
+    // match, the main menu), once the match is over.
+    std::optional<MenuChoice> takeLeavingChoice();
     // Once the match has begun: its recording so far.
     const std::optional<MatchRecorder>& recording() const;
     const std::vector<int>& scores() const;
@@ -46,6 +49,11 @@ private:
     void beginMatch();
     void playTurn(const Command& local);
     void resultPass();
+    // The count-down before the first turn: every machine shows it alike,
+    // and none plays a turn until its own is over.
+    void countdownPass();
+    // A choice on the menus leaves the match: it cannot stand still here.
+    void readMenuChoice();
     void tellNotices();
     std::vector<std::string> waitingLines() const;
 
@@ -60,7 +68,9 @@ private:
     bool scoresDue = true;
     // Passes left of a finished game's result, the next game laid out after.
     int resultPassesLeft = 0;
+    int countdownPassesLeft = 0;
     bool over = false;
+    std::optional<MenuChoice> leaving;
     std::string endMessage;
 };
 

@@ -54,10 +54,18 @@ bool WindowInput::lobbyInput()
         if (event.type != SDL_KEYDOWN || event.key.repeat != 0) continue;
         const SDL_Keycode key = event.key.keysym.sym;
         if (key == SDLK_RETURN || key == SDLK_KP_ENTER) start = true;
-        if (key == SDLK_ESCAPE) closeRequested = true;
+        if (key != SDLK_ESCAPE) continue;
+        // Back to the main menu when there is one to go back to.
+        if (leavingOffered) {
+            choice = MenuChoice{MenuChoice::Kind::leave, playing, NetAddress(), ""};
+        } else {
+            closeRequested = true;
+        }
     }
     return start;
 }
+
+void WindowInput::menuInput() { drainEvents(); }
 
 void WindowInput::setResultShown(bool shown)
 {
@@ -73,11 +81,19 @@ void WindowInput::setMatch(const MatchSetup& setup)
     keys.setPeople(setup.humans);
 }
 
-std::optional<MatchSetup> WindowInput::takeNewMatchRequest()
+void WindowInput::openMainMenu(const MatchSetup& kept)
 {
-    std::optional<MatchSetup> request = newMatch;
-    newMatch.reset();
-    return request;
+    paused = false;
+    menus.openMain(kept);
+}
+
+void WindowInput::offerLeaving(bool offered) { leavingOffered = offered; }
+
+std::optional<MenuChoice> WindowInput::takeMenuChoice()
+{
+    std::optional<MenuChoice> made = std::move(choice);
+    choice.reset();
+    return made;
 }
 
 bool WindowInput::isPaused() const { return paused; }
@@ -94,7 +110,11 @@ bool WindowInput::isPaceReadoutShown() const { return paceShown; }
 
 const Controls& WindowInput::controls() const { return keys; }
 
-const PauseScreen& WindowInput::pauseScreen() const { return pausedScreen; }
+FrontDoor& WindowInput::frontDoor() { return menus; }
+
+const FrontDoor& WindowInput::frontDoor() const { return menus; }
+
+bool WindowInput::isMenuOpen() const { return menus.isOpen(); }
 
 void WindowInput::drainEvents()
 {
@@ -104,6 +124,10 @@ void WindowInput::drainEvents()
 
 void WindowInput::readEvent(const SDL_Event& event)
 {
+    if (menus.isOpen() && MenuControls::isMenuEvent(event)) {
+        readMenuEvent(event);
+        return;
+    }
     switch (event.type) {
         case SDL_QUIT: closeRequested = true; break;
         case SDL_WINDOWEVENT:
@@ -152,14 +176,6 @@ void WindowInput::readKeyDown(const SDL_KeyboardEvent& key)
         if (key.repeat == 0 && !mute && !fastForward) resultSkipped = true;
         return;
     }
-    if (paused) {
-        pressedAside.insert(place);
-        // Held keys are still followed, so that play resumes with the keys
-        // actually held.
-        keys.handleKey(key, false);
-        if (key.repeat == 0) act(pausedScreen.handleKey(key.keysym, bindings));
-        return;
-    }
     if (bindings.asks(GameKey::pause, key.keysym) && key.repeat == 0) pause();
     keys.handleKey(key, true);
 }
@@ -184,36 +200,90 @@ void WindowInput::readPadEvent(const SDL_Event& event)
         if (event.type == SDL_CONTROLLERBUTTONUP && pressedAside.erase(button) > 0) laysBombs = false;
     }
     const bool start = keys.handlePad(event, laysBombs);
-    if (showingResult) return;
-    if (paused && event.type == SDL_CONTROLLERBUTTONDOWN) {
-        act(pausedScreen.handlePadButton(event.cbutton.button));
-    } else if (start) {
-        pause();
-    }
+    if (!showingResult && !paused && start) pause();
 }
 
-void WindowInput::act(PauseScreen::Request request)
+void WindowInput::readMenuEvent(const SDL_Event& event)
 {
-    switch (request) {
-        case PauseScreen::Request::none: break;
-        case PauseScreen::Request::resume: resume(); break;
-        case PauseScreen::Request::quit: closeRequested = true; break;
-        case PauseScreen::Request::newMatch:
-            newMatch = pausedScreen.chosen();
-            resume();
-            break;
+    const bool typing = menus.menus().top().takesText();
+    if (event.type == SDL_KEYDOWN) {
+        const SDL_KeyboardEvent& key = event.key;
+        // Held keys are still followed, so that play resumes with the keys
+        // actually held; letting go of them lays nothing.
+        pressedAside.insert({keyboardDevice, key.keysym.scancode});
+        keys.handleKey(key, false);
+        const SDL_Keycode sym = key.keysym.sym;
+        // Held arrows and Backspace go on; a held Return or Escape would
+        // go through screen after screen.
+        if (key.repeat != 0 && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER || sym == SDLK_ESCAPE)) return;
+        if (isFullScreenKey(key.keysym)) {
+            if (key.repeat == 0) window.toggleFullScreen();
+            return;
+        }
+        if (sym == KeyBindings::paceReadoutKey) {
+            if (key.repeat == 0) paceShown = !paceShown;
+            return;
+        }
+        const KeyBindings& bindings = keys.bindings();
+        // A letter typed into a field is a letter, whatever else it asks.
+        if (!typing && key.repeat == 0) {
+            if (bindings.asks(GameKey::mute, key.keysym)) {
+                soundMuted = !soundMuted;
+                return;
+            }
+            if (bindings.asks(GameKey::quit, key.keysym)) {
+                closeRequested = true;
+                return;
+            }
+            // On the pause menu's first screen the pause keys play on, and
+            // only they: Escape goes back screen by screen above it, and
+            // plays on only while it is a pause key.
+            if (paused && menus.menus().depth() == 1) {
+                if (bindings.asks(GameKey::pause, key.keysym)) {
+                    resume();
+                    return;
+                }
+                if (sym == SDLK_ESCAPE) return;
+            }
+        }
+    } else if (event.type == SDL_CONTROLLERBUTTONDOWN || event.type == SDL_CONTROLLERAXISMOTION) {
+        if (event.type == SDL_CONTROLLERBUTTONDOWN) pressedAside.insert({event.cbutton.which, event.cbutton.button});
+        keys.handlePad(event, false);
     }
+    menuControls.handle(event, menus.menus());
+    actOnMenuChoice();
+}
+
+void WindowInput::actOnMenuChoice()
+{
+    std::optional<MenuChoice> made = menus.takeChoice();
+    if (!made) return;
+    if (made->kind == MenuChoice::Kind::resume) {
+        resume();
+        return;
+    }
+    if (made->kind == MenuChoice::Kind::quit) {
+        closeRequested = true;
+        return;
+    }
+    // A match chosen plays at once, wherever it was chosen.
+    menus.close();
+    paused = false;
+    keys.dropBombRequests();
+    choice = std::move(made);
 }
 
 void WindowInput::pause()
 {
-    if (paused) return;
+    // Over the main menu there is no match to pause.
+    if (paused || menus.isOpen()) return;
     paused = true;
-    pausedScreen.open(playing);
+    menus.openPause(playing, leavingOffered);
 }
 
 void WindowInput::resume()
 {
     paused = false;
+    menus.close();
     keys.dropBombRequests();
 }

@@ -17,7 +17,8 @@
 #include "GameWindow.h"
 #include "KeyBindings.h"
 #include "MatchSetup.h"
-#include "PauseScreen.h"
+#include "FrontDoor.h"
+#include "MenuControls.h"
 
 class WindowInput {
 public:
@@ -40,6 +41,8 @@ public:
     Command seatInput();
     // While a hosted match waits for people: true when Enter asks to start.
     bool lobbyInput();
+    // Drains the events while the main menu is open: they go to its screens.
+    void menuInput();
 
     // From now on a game's result shows, or no longer does: while it shows,
     // any key or button goes on to the next game.
@@ -47,8 +50,13 @@ public:
     void setBindings(const KeyBindings& bindings);
     // The match the pause screen's menu shows first.
     void setMatch(const MatchSetup& setup);
-    // A new match asked for on the pause screen, handed out once.
-    std::optional<MatchSetup> takeNewMatchRequest();
+    // Opens the main menu, with kept as the match it starts.
+    void openMainMenu(const MatchSetup& kept);
+    // Whether the pause menu offers the way back to the main menu.
+    void offerLeaving(bool offered);
+    // What the player chose on the menus (but playing on, which resumes,
+    // and quitting, which asks the window to close), handed out once.
+    std::optional<MenuChoice> takeMenuChoice();
 
     bool isPaused() const;
     bool isCloseRequested() const;
@@ -58,7 +66,10 @@ public:
     bool isFastForwardHeld() const;
     bool isPaceReadoutShown() const;
     const Controls& controls() const;
-    const PauseScreen& pauseScreen() const;
+    // The menus: the main menu, or the pause menu while paused.
+    FrontDoor& frontDoor();
+    const FrontDoor& frontDoor() const;
+    bool isMenuOpen() const;
 
 private:
     void drainEvents();
@@ -67,16 +78,21 @@ private:
     void readKeyDown(const SDL_KeyboardEvent& key);
     void readKeyUp(const SDL_KeyboardEvent& key);
     void readPadEvent(const SDL_Event& event);
-    void act(PauseScreen::Request request);
+    // An event for the menus open: the window's own keys still work, what is
+    // pressed is followed but steers no one, and the rest goes to the menus.
+    void readMenuEvent(const SDL_Event& event);
+    void actOnMenuChoice();
     void pause();
     void resume();
 
     GameWindow& window;
     Controls keys;
-    PauseScreen pausedScreen;
+    FrontDoor menus{keys};
+    MenuControls menuControls;
     MatchSetup playing;
-    std::optional<MatchSetup> newMatch;
+    std::optional<MenuChoice> choice;
     bool paused = false;
+    bool leavingOffered = false;
     bool closeRequested = false;
     bool soundMuted = false;
     bool fastForwardHeld = false;

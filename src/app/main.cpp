@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "AssetFiles.h"
+#include "FrontDoor.h"
+#include "RecentAddresses.h"
 #include "Audio.h"
 #include "ConfigFolder.h"
 #include "MatchRecorder.h"
@@ -131,10 +133,53 @@ void WindowSession::recordFrame(TurnScheduler::Clock::time_point start, TurnSche
     if (++frames % readoutEvery == 0) gui.setPaceReadout(readout.framesPerSecond(), readout.meanWorkMilliseconds());
 }
 
-int playMatch(const MatchSetup& setup, const ConfigFolder& folder, bool reportPace, const std::string& program,
-              const std::string& recordPath)
+// How a match in the window ended: the status the program ends with if it
+// goes no further, and what the player chose to do next, if anything.
+struct Outcome {
+    int status = 0;
+    std::optional<MenuChoice> next;
+    // A match across machines chosen on the menus that could not be had: what
+    // was asked for, and why not, for the menus to say.
+    std::optional<std::pair<MenuChoice, std::string>> failed;
+};
+
+// The arena behind the main menu: the same one every start, a picture only.
+constexpr unsigned int backdropSeed = 1;
+
+// The main menu over an arena, until the player chooses something to play
+// (or quits, which gives nothing).
+std::optional<MenuChoice> mainMenu(WindowSession& window, const ConfigFolder& folder, const MatchSetup& kept,
+                                   const std::optional<std::pair<MenuChoice, std::string>>& failed)
 {
-    WindowSession window(folder);
+    GUI& gui = window.gui;
+    gui.setTitle("Fusefight");
+    // The arena behind shows no match: no scores, marks or result.
+    gui.clearScores();
+    gui.startGame();
+    gui.setRecentAddresses(RecentAddresses(folder.path(), FrontDoor::mostRecentAddresses).read());
+    gui.openMainMenu(kept);
+    if (failed) gui.showFailure(failed->first, failed->second);
+    // The arena behind the menu is laid out once, from a seed of its own: the
+    // match chosen seeds itself when it starts.
+    const Board arena(kept.humans, kept.aiLevels(), backdropSeed);
+    window.audio.setPaused(true);
+    if (window.scheduler.isPaused()) window.scheduler.resume();
+    while (!gui.isCloseRequested()) {
+        gui.displayMenu(arena);
+        gui.menuInput();
+        window.audio.setMuted(gui.isMuted());
+        if (std::optional<MenuChoice> chosen = gui.takeMenuChoice()) {
+            window.audio.setPaused(false);
+            return chosen;
+        }
+        window.scheduler.waitForNextTurn();
+    }
+    return std::nullopt;
+}
+
+Outcome playMatch(WindowSession& window, const MatchSetup& setup, const ConfigFolder& folder, bool reportPace,
+                  const std::string& program, const std::string& recordPath)
+{
     MatchLoop match(window.gui, setup);
     match.playSoundsOn(window.audio);
     TurnScheduler& scheduler = window.scheduler;
@@ -160,54 +205,88 @@ int playMatch(const MatchSetup& setup, const ConfigFolder& folder, bool reportPa
         scheduler.waitForNextTurn();
     }
     if (reportPace) std::cerr << pace.summary(processorSeconds()) << std::endl;
-    return keepReplay(match.recording(), folder, program, recordPath);
+    Outcome outcome;
+    outcome.status = keepReplay(match.recording(), folder, program, recordPath);
+    outcome.next = match.takeLeavingChoice();
+    return outcome;
 }
 
 // A match with people on other machines: hosted here (seat 1) or joined.
-// Closing the window leaves it; the match is kept as a replay either way.
-int playNetMatch(const GameOptions& options, const MatchSetup& setup, const ConfigFolder& folder,
-                 const std::string& program)
+// Leaving it, or closing the window, keeps it as a replay either way. One
+// chosen on the menus that cannot be joined goes back to them with why.
+Outcome playNetMatch(std::unique_ptr<WindowSession>& window, const MenuChoice& chosen, int hostPort,
+                     const ConfigFolder& folder, const std::string& program, const std::string& recordPath,
+                     bool fromMenu)
 {
-    // The port is opened, or the address looked up, before any window.
+    const bool hosting = chosen.kind == MenuChoice::Kind::host;
+    // The port is opened, or the address looked up, before the match shows.
     std::unique_ptr<Lockstep> session;
     LockstepHost* host = nullptr;
     std::string where;
+    Outcome outcome;
+    const auto failed = [&](const std::string& why) {
+        if (fromMenu) {
+            outcome.failed = std::make_pair(chosen, why);
+        } else {
+            std::cerr << program << ": " << why << "\n";
+        }
+        outcome.status = unreachableStatus;
+        return outcome;
+    };
     try {
-        if (options.host) {
-            auto hosting = std::make_unique<LockstepHost>(options.hostPort, setup, static_cast<unsigned int>(std::time(nullptr)),
-                                                          std::cerr);
-            host = hosting.get();
-            where = std::to_string(hosting->getPort());
-            session = std::move(hosting);
+        if (hosting) {
+            auto opened = std::make_unique<LockstepHost>(hostPort, chosen.setup, static_cast<unsigned int>(std::time(nullptr)),
+                                                         std::cerr);
+            host = opened.get();
+            where = std::to_string(opened->getPort());
+            session = std::move(opened);
             std::cout << program << ": hosting on UDP port " << where << std::endl;
         } else {
-            where = options.join.host + ":" + std::to_string(options.join.port);
-            session = std::make_unique<LockstepPeer>(options.join, std::cerr);
+            where = chosen.address.host + ":" + std::to_string(chosen.address.port);
+            session = std::make_unique<LockstepPeer>(chosen.address, std::cerr);
         }
     } catch (const std::runtime_error& e) {
-        std::cerr << program << ": " << e.what() << "\n";
-        return unreachableStatus;
+        return failed(e.what());
     }
-    WindowSession window(folder);
-    NetMatchLoop match(window.gui, *session, host, where);
-    match.playSoundsOn(window.audio);
+    if (!window) window = std::make_unique<WindowSession>(folder);
+    window->gui.offerLeaving(fromMenu);
+    NetMatchLoop match(window->gui, *session, host, where);
+    match.playSoundsOn(window->audio);
+    if (window->scheduler.isPaused()) window->scheduler.resume();
+    // A join that worked is kept among the recent ones as soon as it plays.
+    bool joinKept = hosting;
     while (!match.isOver()) {
         const TurnScheduler::Clock::time_point frameStart = TurnScheduler::Clock::now();
         match.playPass();
-        window.recordFrame(frameStart, TurnScheduler::Clock::now() - frameStart);
-        window.scheduler.waitForNextTurn();
+        window->recordFrame(frameStart, TurnScheduler::Clock::now() - frameStart);
+        if (!joinKept && match.isPlaying()) {
+            RecentAddresses(folder.path(), FrontDoor::mostRecentAddresses).keep(chosen.typed, std::cerr);
+            joinKept = true;
+        }
+        // A match never begun is no match to show the end of: the menu says
+        // why, and offers to try again.
+        if (fromMenu && !match.isPlaying() && !match.getEndMessage().empty()) {
+            session->leave();
+            return failed(match.getEndMessage());
+        }
+        window->scheduler.waitForNextTurn();
     }
+    outcome.next = match.takeLeavingChoice();
     const bool ended = !match.getEndMessage().empty();
     if (!session->forgeriesReport().empty()) std::cerr << program << ": " << session->forgeriesReport() << std::endl;
     if (ended) std::cerr << program << ": " << match.getEndMessage() << std::endl;
     session->leave();
     // A moment for the others to hear it before the connection is gone.
     for (int k = 0; k < 20 && session->getPeersConnected() > 0; k++) session->service(10);
-    if (!match.recording()) return ended ? unreachableStatus : 0;
+    if (!match.recording()) {
+        outcome.status = ended ? unreachableStatus : 0;
+        return outcome;
+    }
     std::cout << program << ": " << session->getTurnsPlayed() << " turns, scores " << scoresText(match.scores())
               << std::endl;
-    const int kept = keepReplay(*match.recording(), folder, program, options.recordPath);
-    return ended ? netEndedStatus : kept;
+    const int kept = keepReplay(*match.recording(), folder, program, recordPath);
+    outcome.status = ended ? netEndedStatus : kept;
+    return outcome;
 }
 
 // Plays a replay in the window at its own pace, says how it came out as soon
@@ -241,8 +320,16 @@ int watchReplay(const std::string& path, const ConfigFolder& folder)
     return diverged ? divergedStatus : 0;
 }
 
-// What the command line asks for: a replay watched, a match across machines
-// or a match at this machine.
+// The match options (anything that names the match to play) start straight
+// into it; without them the game opens on its main menu.
+bool asksForMatch(const GameOptions& options)
+{
+    return options.countsGiven || options.levelGiven || options.host || !options.join.host.empty();
+}
+
+// What the command line asks for: a replay watched, or the main menu, a match
+// across machines or a match at this machine, and whatever the player chooses
+// on the menus after it, in one window until the player quits.
 int play(const GameOptions& options, const std::string& program)
 {
     const ConfigFolder folder;
@@ -252,22 +339,76 @@ int play(const GameOptions& options, const std::string& program)
         // Found out now rather than once the match has been played.
         const std::string problem = MatchRecorder::destinationProblem(recordPath);
         if (!problem.empty()) {
-            std::cerr << program << ": --record: " << problem << "\n" << gameUsage(program);
+            std::cerr << program << ": --record: " << problem << "\n" << tryHelp(program);
             return usageStatus;
         }
     }
-    const MatchSetup kept = folder.keptMatch(std::cerr).value_or(MatchSetup());
-    if (options.host || !options.join.host.empty()) {
-        MatchSetup setup = options.over(kept);
-        // The host always plays: a kept match to watch gives its first seat
-        // to the host.
-        if (setup.humans == 0) {
-            setup.humans = 1;
-            if (!setup.problem().empty()) setup.ais--;
+    MatchSetup kept = folder.keptMatch(std::cerr).value_or(MatchSetup());
+    const bool withMenu = !asksForMatch(options);
+    std::optional<MenuChoice> next;
+    if (!withMenu) {
+        next.emplace();
+        next->setup = options.over(kept);
+        next->kind = MenuChoice::Kind::play;
+        if (options.host) {
+            next->kind = MenuChoice::Kind::host;
+            // The host always plays: a kept match to watch gives its first
+            // seat to the host.
+            if (next->setup.humans == 0) {
+                next->setup.humans = 1;
+                if (!next->setup.problem().empty()) next->setup.ais--;
+            }
+        } else if (!options.join.host.empty()) {
+            next->kind = MenuChoice::Kind::join;
+            next->address = options.join;
+            next->typed = options.join.host + ":" + std::to_string(options.join.port);
         }
-        return playNetMatch(options, setup, folder, program);
+        // A match across machines that cannot be opened or joined ends the
+        // program before any window opens.
     }
-    return playMatch(options.over(kept), folder, options.paceReport, program, recordPath);
+    // Opened for the first thing shown, and kept until the player quits.
+    std::unique_ptr<WindowSession> window;
+    std::optional<std::pair<MenuChoice, std::string>> failed;
+    int status = 0;
+    bool firstMatch = true;
+    while (!window || !window->gui.isCloseRequested()) {
+        if (!next) {
+            if (!withMenu) break;
+            if (!window) window = std::make_unique<WindowSession>(folder);
+            next = mainMenu(*window, folder, kept, failed);
+            failed.reset();
+            // What the last match came to is behind the player now.
+            status = 0;
+            if (!next) break;
+        }
+        const MenuChoice chosen = *next;
+        next.reset();
+        // A match chosen on the menus is kept for the next start.
+        if ((!firstMatch || withMenu) && chosen.kind != MenuChoice::Kind::join) {
+            kept = chosen.setup;
+            folder.keepMatch(kept, std::cerr);
+        }
+        // The replay named on the command line is the first match's.
+        const std::string recordTo = firstMatch ? recordPath : std::string();
+        firstMatch = false;
+        Outcome outcome;
+        if (chosen.kind == MenuChoice::Kind::play) {
+            if (!window) window = std::make_unique<WindowSession>(folder);
+            window->gui.offerLeaving(withMenu);
+            outcome = playMatch(*window, chosen.setup, folder, options.paceReport, program, recordTo);
+        } else if (chosen.kind == MenuChoice::Kind::host || chosen.kind == MenuChoice::Kind::join) {
+            outcome = playNetMatch(window, chosen, options.host ? options.hostPort : NetAddress::defaultPort, folder,
+                                   program, recordTo, withMenu);
+        }
+        status = outcome.status;
+        failed = outcome.failed;
+        next = outcome.next;
+        // Back to the main menu, or, for a match the command line asked for,
+        // the end.
+        if (next && next->kind == MenuChoice::Kind::leave) next.reset();
+        if (!window) break;
+    }
+    return status;
 }
 
 }  // namespace
@@ -280,7 +421,7 @@ int main(int argc, char* argv[])
     const ParsedGameOptions parsed =
         parseGameOptions(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
     if (!parsed.error.empty()) {
-        std::cerr << program << ": " << parsed.error << "\n" << gameUsage(program);
+        std::cerr << program << ": " << parsed.error << "\n" << tryHelp(program);
         return usageStatus;
     }
     if (parsed.options.help) {

@@ -172,5 +172,9 @@ std::string gameUsage(const std::string& program)
            "               took and the processor time used, on standard error\n"
            "  --help       this text\n"
            "  --version    the game's version\n"
-           "Without --humans and --ais the match last chosen on the pause screen is played.\n";
+           "Without --humans, --ais, --level, --host, --join or --replay the game opens on its main menu,\n"
+           "where Play starts the match last chosen; options that name part of a match take the rest\n"
+           "from it.\n";
 }
+
+std::string tryHelp(const std::string& program) { return "Try '" + program + " --help'.\n"; }

@@ -46,7 +46,9 @@ struct ParsedGameOptions {
 // Reads the arguments after the program name.
 ParsedGameOptions parseGameOptions(const std::vector<std::string>& args);
 
-// The text printed by --help and after a refused command line.
+// The text printed by --help.
 std::string gameUsage(const std::string& program);
+// The line after a refused command line, pointing to --help.
+std::string tryHelp(const std::string& program);
 
 #endif

@@ -121,3 +121,15 @@ void tapKey(SDL_Keycode sym)
     pushKey(sym, true);
     pushKey(sym, false);
 }
+
+void playPastCountdown(MatchLoop& match)
+{
+    const long long clock = match.board().getTimer();
+    int passes = 0;
+    while (match.isCountingDown() && passes < MatchLoop::countdownFrom * MatchLoop::passesPerCount) {
+        match.playPass();
+        passes++;
+    }
+    ASSERT_FALSE(match.isCountingDown()) << "the count-down ran on past its passes";
+    ASSERT_EQ(match.board().getTimer(), clock) << "a turn was played during the count-down";
+}

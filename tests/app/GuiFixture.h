@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GUI.h"
+#include "MatchLoop.h"
 
 // A rectangle of the window, as found in a frame.
 struct Box {
@@ -45,6 +46,9 @@ private:
 void pushKey(SDL_Keycode sym, bool pressed, Uint16 mod = KMOD_NONE);
 // A press and its release.
 void tapKey(SDL_Keycode sym);
+// Plays the passes of the count-down that opens a match: no turn is played
+// before its end.
+void playPastCountdown(MatchLoop& match);
 
 // Each test runs in a run directory of its own, filled with the test art, as
 // its current directory: the game reads everything relative to it.

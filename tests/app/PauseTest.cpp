@@ -50,6 +50,7 @@ std::vector<std::string> playSeededMatch(bool pauseOnce)
 {
     GUI gui;
     MatchLoop match(gui, MatchSetup(), seed);
+    playPastCountdown(match);
     std::vector<std::string> states;
     int pass = 0;
     while (static_cast<int>(states.size()) < turnsPlayed) {
@@ -96,10 +97,11 @@ TEST_F(PauseTest, APausedMatchHoldsStillAndResumesTurnForTurn)
     EXPECT_NE(straight[walkFrom + 20], straight[walkFrom]) << "the match moved at all";
 }
 
-TEST_F(PauseTest, ThePausedFrameDimsTheArenaUnderTheWordPaused)
+TEST_F(PauseTest, ThePausedFrameDimsTheArenaBehindAPlainPanel)
 {
     GUI gui;
     MatchLoop match(gui, MatchSetup(), seed);
+    playPastCountdown(match);
     match.playPass();
     const std::vector<Uint32> playing = shownPixels(gui);
     tapKey(SDLK_p);
@@ -114,17 +116,22 @@ TEST_F(PauseTest, ThePausedFrameDimsTheArenaUnderTheWordPaused)
         pausedLight += brightness(paused[720 * 600 + x]);
     }
     EXPECT_LT(pausedLight * 2, playingLight) << "the arena is dimmed";
-    int white = 0;
-    for (int y = 125; y < 200; y++) {
-        for (int x = 0; x < 600; x++) white += (paused[y * 600 + x] & 0xffffff) == 0xffffff ? 1 : 0;
+    // The menu stands on a panel of one plain colour, with white words on it.
+    const Uint32 panel = paused[362 * 600 + 45] & 0xffffff;
+    int plain = 0, white = 0;
+    for (Uint32 pixel : paused) {
+        plain += (pixel & 0xffffff) == panel ? 1 : 0;
+        white += (pixel & 0xffffff) == 0xffffff ? 1 : 0;
     }
-    EXPECT_GT(white, 100) << "a title is written under the panel";
+    EXPECT_GT(plain, 400 * 300) << "no plain panel behind the menu";
+    EXPECT_GT(white, 1000) << "no words on the panel";
 }
 
 TEST_F(PauseTest, LosingFocusPausesAndQPausedQuits)
 {
     GUI gui;
     MatchLoop match(gui, MatchSetup(), seed);
+    playPastCountdown(match);
     SDL_Event focus{};
     focus.type = SDL_WINDOWEVENT;
     focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
@@ -138,19 +145,20 @@ TEST_F(PauseTest, LosingFocusPausesAndQPausedQuits)
     EXPECT_TRUE(match.isOver());
 }
 
-TEST_F(PauseTest, ThePauseScreenStartsANewMatchOfAnotherLineUp)
+TEST_F(PauseTest, ThePauseMenuStartsANewMatchOfAnotherLineUp)
 {
     GUI gui;
     MatchLoop match(gui, MatchSetup(), seed);
+    playPastCountdown(match);
     match.playPass();
     tapKey(SDLK_ESCAPE);
     match.playPass();
-    // The menu opens on its last row; three rows up (past the computer level)
-    // are the people, one more makes two people, and the computer gives way
-    // to keep four in all.
-    for (SDL_Keycode key : {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN}) tapKey(key);
+    // Resume is selected; below it the new match, then the people: one more
+    // makes two, and a computer combatant gives way to keep four in all.
+    for (SDL_Keycode key : {SDLK_DOWN, SDLK_DOWN, SDLK_RIGHT, SDLK_UP}) tapKey(key);
     match.playPass();
     EXPECT_FALSE(match.takeStartedMatch().has_value()) << "nothing started before Return";
+    EXPECT_TRUE(match.isPaused());
     tapKey(SDLK_RETURN);
     match.playPass();
     EXPECT_FALSE(match.isPaused()) << "the new match plays at once";
@@ -159,9 +167,34 @@ TEST_F(PauseTest, ThePauseScreenStartsANewMatchOfAnotherLineUp)
     EXPECT_EQ(started->humans, 2);
     EXPECT_EQ(started->ais, 2);
     EXPECT_EQ(match.board().getNumberOfPlayers(), 2);
-    EXPECT_EQ(match.board().getTimer(), Board::gameTurns) << "a fresh arena";
     EXPECT_EQ(match.scores(), (std::vector<int>{0, 0, 0, 0}));
-    // Return, slot 4's bomb key, started the match: its release lays nothing.
+    // It opens with its own count-down; Return, slot 4's bomb key, started
+    // it: its release lays nothing.
+    EXPECT_TRUE(match.isCountingDown());
+    playPastCountdown(match);
+    EXPECT_EQ(match.board().getTimer(), Board::gameTurns) << "a fresh arena";
     match.playPass();
     EXPECT_TRUE(match.board().getBombs().empty());
+}
+
+TEST_F(PauseTest, LeavingFromThePauseMenuEndsTheMatchWithItsChoice)
+{
+    GUI gui;
+    gui.offerLeaving(true);
+    MatchLoop match(gui, MatchSetup(), seed);
+    playPastCountdown(match);
+    tapKey(SDLK_p);
+    match.playPass();
+    match.playPass();
+    ASSERT_TRUE(match.isPaused());
+    // The last item but Quit is the way back to the main menu.
+    tapKey(SDLK_UP);
+    tapKey(SDLK_UP);
+    tapKey(SDLK_RETURN);
+    match.playPass();
+    EXPECT_TRUE(match.isOver());
+    EXPECT_FALSE(gui.isCloseRequested()) << "the window stays for the main menu";
+    const std::optional<MenuChoice> choice = match.takeLeavingChoice();
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->kind, MenuChoice::Kind::leave);
 }

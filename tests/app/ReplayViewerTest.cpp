@@ -156,6 +156,7 @@ TEST_F(ReplayViewerTest, AMatchPlayedWithKeysIsRecordedToPlayBackHeadlessAlike)
     setup.humans = 2;
     setup.ais = 2;
     MatchLoop match(gui, setup, 20240611u);
+    playPastCountdown(match);
     // Both people walk, turn and lay bombs: the first with the arrows and
     // keypad 0, the second with z q s d and Space.
     const struct {
@@ -262,6 +263,7 @@ TEST_F(ReplayViewerTest, TheGamesKeysAreTheBindingsInAMatchAsInAReplay)
 
     MatchSetup setup;
     MatchLoop match(gui, setup, 20240611u);
+    playPastCountdown(match);
     match.playPass();
     tapKey(SDLK_p);
     match.playPass();

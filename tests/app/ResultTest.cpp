@@ -128,6 +128,7 @@ TEST_F(ResultTest, TheResultShowsOverTheFinishedArenaWithTheNewScoresForTwoSecon
 {
     GUI gui;
     MatchLoop match(gui, twoPeople(), seed);
+    playPastCountdown(match);
     ASSERT_TRUE(playUntilResult(match));
     EXPECT_EQ(match.board().endGame(), 2);
     EXPECT_EQ(match.scores(), (std::vector<int>{0, 5}));
@@ -155,6 +156,7 @@ TEST_F(ResultTest, AnyKeyOrButtonSkipsItAndLaysNothing)
 {
     GUI gui;
     MatchLoop match(gui, twoPeople(), seed);
+    playPastCountdown(match);
     ASSERT_TRUE(playUntilResult(match));
     match.playPass();
     // The bomb key: it goes on to the next game, and its release lays nothing.
@@ -167,6 +169,7 @@ TEST_F(ResultTest, AnyKeyOrButtonSkipsItAndLaysNothing)
 
     // The mute key alone does not skip.
     MatchLoop second(gui, twoPeople(), seed);
+    playPastCountdown(second);
     ASSERT_TRUE(playUntilResult(second));
     tapKey(SDLK_m);
     second.playPass();
@@ -179,6 +182,7 @@ TEST_F(ResultTest, ResultsAndFastForwardLeaveTheMatchTurnForTurnAsRecorded)
     GUI gui;
     MatchSetup oneAgainstThree;
     MatchLoop match(gui, oneAgainstThree, seed);
+    playPastCountdown(match);
     // The person lays a bomb and stands on it; Tab is held from the start,
     // but only counts once the person is out.
     tapKey(SDLK_KP_0);

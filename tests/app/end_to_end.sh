@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# end_to_end.sh -- the real program in a real window on an X display: a
+# end_to_end.sh -- the real program in a real window on an X display, started
+# into the designed match of one person and three computer combatants: a
 # screenshot at the start, the arrow key walks the keyboard combatant right,
 # keypad 0 lays a bomb, whose blast is heard through SDL's disk audio driver,
 # and a close request ends the match with status 0.
@@ -24,7 +25,7 @@ echo "playing with the $art art in $run"
 # What the game plays goes to a file, as 16-bit stereo samples at 44100 a second.
 audio="$work/audio.raw"
 bytes_per_second=$((44100 * 2 * 2))
-(cd "$run" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" exec "$game") >"$work/stdout.txt" 2>"$work/stderr.txt" &
+(cd "$run" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" exec "$game" --humans 1 --ais 3) >"$work/stdout.txt" 2>"$work/stderr.txt" &
 pid=$!
 # Whatever happens, the game started here does not outlive the test.
 trap 'kill "$pid" 2>/dev/null' EXIT
@@ -42,7 +43,8 @@ if [ "$art" = test ]; then
     [ "$("$tool" box "$work/start.png" p1bas0)" = "40 145 33 52" ] || fail "combatant 1 not standing at (40, 145)"
 fi
 
-# Walk right until the sprite reaches into tile (2, 13), rows 145 to 204.
+# Walk right until the sprite reaches into tile (2, 13), rows 145 to 204:
+# the key is held from the count-down on, and steers from the first turn.
 xdotool keydown Right
 until_changed walking start 80 145 40 60
 walked=$?

@@ -62,9 +62,10 @@ finish() {
 }
 
 # 1. A match played with real keys, recorded to a named file.
-start record --record "$work/keys.replay"
+start record --humans 1 --ais 3 --record "$work/keys.replay"
 id=$(window '^Fusefight$') || exit 1
-sleep 0.5
+window=$id
+until_counted_down counted-down || fail "the match did not start after its count-down"
 xdotool keydown Right
 sleep 0.6
 xdotool keyup Right
@@ -141,6 +142,8 @@ finish "$window" bar || fail "watching the bar: status $?"
 # 4. No file named: the match is kept as the last one.
 start keep --humans 0 --ais 2
 id=$(window '^Fusefight$') || exit 1
+window=$id
+until_counted_down keep-counted-down || fail "the match to keep did not start after its count-down"
 sleep 1
 finish "$id" keep || fail "keeping: status $?"
 [ -s "$last" ] || fail "no last match kept in $XDG_DATA_HOME/fusefight"

@@ -15,7 +15,7 @@ require_tools xdotool:xdotool import:imagemagick
 
 rm -rf "$work" && mkdir -p "$work"
 write_test_art "$work/run"
-(cd "$work/run" && exec "$game") >"$work/stdout.txt" 2>"$work/stderr.txt" &
+(cd "$work/run" && exec "$game" --humans 1 --ais 3) >"$work/stdout.txt" 2>"$work/stderr.txt" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null' EXIT
 

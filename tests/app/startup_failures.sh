@@ -68,8 +68,8 @@ expect_failure "a missing font" "Error encountered while loading the font : " "s
 damage=scribble expect_failure "a font that is no font" "Error encountered while loading the font : " "sans.ttf" sans.ttf
 
 # expect_refusal WHAT FIRST_LINE ARGS...: the program must refuse ARGS with
-# status 2 before opening a window: FIRST_LINE, then the usage, on standard
-# error, nothing on standard output. No display is offered, so a window that
+# status 2 before opening a window: FIRST_LINE, then only the line pointing to
+# --help, on standard error, nothing on standard output. No display is offered, so a window that
 # opened anyway would show as a different failure.
 expect_refusal() {
     local what=$1 first=$2
@@ -79,7 +79,8 @@ expect_refusal() {
     status=$?
     if [ "$status" -ne 2 ] || [ -n "$out" ]; then
         echo "FAIL $what: status $status and '$out' on standard output, expected 2 and nothing"; failed=1
-    elif [ "$(head -n 1 "$work/stderr.txt")" != "fusefight: $first" ] || ! sed -n 2p "$work/stderr.txt" | grep -q '^usage: fusefight '; then
+    elif [ "$(head -n 1 "$work/stderr.txt")" != "fusefight: $first" ] ||
+        [ "$(sed 1d "$work/stderr.txt")" != "Try 'fusefight --help'." ]; then
         echo "FAIL $what: wrote '$(cat "$work/stderr.txt")'"; failed=1
     else
         echo "ok   $what: $(head -n 1 "$work/stderr.txt")"

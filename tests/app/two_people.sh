@@ -69,22 +69,22 @@ for _ in $(seq 100); do
 done
 [ "$(light resumed 300 715)" -eq "$(light before-pause 300 715)" ] || fail "Escape did not resume"
 
-# The pause screen's menu opens on its last line, "Start it": three lines up,
-# past the computer level, is the number of people, one fewer, then back down
-# and start.
+# The pause menu opens on Resume: two lines down is the number of people,
+# one fewer, which gives the freed seat to a computer combatant; one line up
+# is the new match.
 xdotool key Escape
 for _ in $(seq 100); do
     shot menu
     [ $(( $(light menu 300 715) * 2 )) -lt "$(light before-pause 300 715)" ] && break
     sleep 0.1
 done
-xdotool key Up Up Up Left Down Down Down Return
+xdotool key Down Down Left Up Return
 for _ in $(seq 100); do
     [ -f "$kept" ] && break
     sleep 0.1
 done
 [ -f "$kept" ] || fail "the new match was not kept in $kept"
-[ "$(cat "$kept")" = "$(printf 'humans 1\nais 2\nlevel classic')" ] || fail "kept '$(cat "$kept")'"
+[ "$(cat "$kept")" = "$(printf 'humans 1\nais 3\nlevel classic')" ] || fail "kept '$(cat "$kept")'"
 until_drawn new-match || fail "the new match does not play"
 
 close_game "$window"

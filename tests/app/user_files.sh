@@ -37,7 +37,7 @@ expect_refused_replay "an endless device as the replay" /dev/zero "a character d
 
 # expect_refused_record WHAT FILE KIND: --record FILE is refused before any
 # window opens, with status 2, "--record: FILE is KIND, not a file to keep a
-# replay in" and the usage on standard error; FILE stays what it was.
+# replay in" and the line pointing to --help on standard error; FILE stays what it was.
 expect_refused_record() {
     local what=$1 file=$2 kind=$3 out status before
     before=$(stat -c '%F %t:%T %i' "$file")
@@ -46,7 +46,7 @@ expect_refused_record() {
     local first="fusefight: --record: $file is $kind, not a file to keep a replay in"
     if [ "$status" -ne 2 ] || [ -n "$out" ]; then
         echo "FAIL $what: status $status and '$out' on standard output, expected 2 and nothing"; failed=1
-    elif [ "$(head -n 1 "$work/stderr.txt")" != "$first" ] || ! sed -n 2p "$work/stderr.txt" | grep -q '^usage: fusefight '; then
+    elif [ "$(head -n 1 "$work/stderr.txt")" != "$first" ] || [ "$(sed 1d "$work/stderr.txt")" != "Try 'fusefight --help'." ]; then
         echo "FAIL $what: wrote '$(cat "$work/stderr.txt")'"; failed=1
     elif [ "$(stat -c '%F %t:%T %i' "$file")" != "$before" ]; then
         echo "FAIL $what: $file was $before, is now $(stat -c '%F %t:%T %i' "$file")"; failed=1
@@ -84,7 +84,8 @@ expect_played() {
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
-    sleep 1
+    # Past the count-down (1.5 s), and then some turns.
+    sleep 3
     kill -TERM "$pid" 2>/dev/null
     for _ in $(seq 300); do
         kill -0 "$pid" 2>/dev/null || break

@@ -114,3 +114,48 @@ close_game() {
     kill -0 "$pid" 2>/dev/null && fail "${2:-the game} is still running after the close request"
     wait "$pid"
 }
+
+# read_words NAME: the words that optical character recognition reads in
+# $work/NAME.png, one a line: "x y w h word".
+read_words() {
+    tesseract "$work/$1.png" - tsv 2>/dev/null |
+        awk -F'\t' 'NR > 1 && $12 != "" && $11 > 30 { print $7, $8, $9, $10, $12 }'
+}
+# word_centre NAME WORD: "x y", the centre of the first word read in
+# $work/NAME.png that starts with WORD; nothing when none does.
+word_centre() {
+    read_words "$1" | awk -v w="$2" 'index($5, w) == 1 { print int($1 + $3 / 2), int($2 + $4 / 2); exit }'
+}
+# until_word NAME WORD: screenshots NAME until WORD is read in it, for 60 s
+# at most (recognition itself takes seconds on a loaded machine).
+until_word() {
+    for _ in $(seq 60); do
+        shot "$1"
+        [ -n "$(word_centre "$1" "$2")" ] && return 0
+        sleep 0.5
+    done
+    return 1
+}
+# click_word NAME WORD: clicks the middle of WORD as read in $work/NAME.png.
+click_word() {
+    local at
+    at=$(word_centre "$1" "$2")
+    [ -n "$at" ] || fail "no '$2' read in $1.png: $(read_words "$1" | cut -d' ' -f5 | tr '\n' ' ')"
+    # shellcheck disable=SC2086
+    xdotool mousemove --window "$window" $at click 1
+}
+# white_in NAME X Y W H: how many pixels of the box in $work/NAME.png are
+# pure white, as the count-down's numbers are and the arena's art is not.
+white_in() { convert "$work/$1.png" -crop "${4}x${5}+${2}+${3}" txt:- | grep -c '#FFFFFF'; }
+# until_counted_down NAME: screenshots NAME until the match is drawn and the
+# count-down's numbers over the middle of the arena are gone, for 30 s at
+# most: turns are played from then on.
+until_counted_down() {
+    for _ in $(seq 150); do
+        shot "$1"
+        [ "$("$tool" pixel "$work/$1.png" 5 5)" = "75 75 75" ] && [ "$(white_in "$1" 200 325 200 200)" -lt 20 ] &&
+            return 0
+        sleep 0.1
+    done
+    return 1
+}

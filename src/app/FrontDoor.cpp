@@ -1,0 +1,350 @@
+// FrontDoor.cpp -- the screens of the menus and what their items do.
+#include "FrontDoor.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Board.h"
+#include "Bomb.h"
+#include "PowerUp.h"
+
+namespace {
+
+// What a pad types with, one character at a time: an address's.
+const std::string padCharacters = "0123456789.:abcdefghijklmnopqrstuvwxyz-";
+
+std::string joinedNames(const std::vector<std::string>& names, const char* separator)
+{
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : separator) + name;
+    return joined;
+}
+
+std::string keyNames(const KeyBindings& bindings, GameKey action, const char* separator)
+{
+    std::vector<std::string> names;
+    for (const KeyBinding& key : bindings.gameKeys(action)) names.push_back(key.name());
+    return joinedNames(names, separator);
+}
+
+// Steps through a list of choices, round its ends.
+template <typename T>
+T stepThrough(const std::vector<T>& values, const T& current, int step)
+{
+    const auto at = std::find(values.begin(), values.end(), current);
+    const int count = static_cast<int>(values.size());
+    const int index = at == values.end() ? 0 : static_cast<int>(at - values.begin());
+    return values[((index + step) % count + count) % count];
+}
+
+// "speedUp" as a player reads it: "Speed up".
+std::string powerUpTitle(const std::string& name)
+{
+    std::string title;
+    for (const char c : name) {
+        if (c >= 'A' && c <= 'Z') {
+            title += ' ';
+            title += static_cast<char>(c - 'A' + 'a');
+        } else {
+            title += title.empty() ? static_cast<char>(c - 'a' + 'A') : c;
+        }
+    }
+    return title;
+}
+
+// What a power-up does, from its row of the table.
+std::string powerUpEffect(const PowerUp& kind)
+{
+    const bool up = kind.change > 0;
+    switch (kind.stat) {
+        case PowerUp::Stat::speed: return up ? "walk faster" : "walk slower";
+        case PowerUp::Stat::range: return up ? "blasts reach one tile further" : "blasts reach one tile less far";
+        case PowerUp::Stat::bombCapacity: return up ? "one more bomb at a time" : "one bomb fewer at a time";
+    }
+    return {};
+}
+
+// A duration counted in turns, in seconds as the player reads them: "1.6",
+// "60".
+std::string seconds(int turns)
+{
+    const int tenths = turns * turnMilliseconds / 100;
+    return std::to_string(tenths / 10) + (tenths % 10 != 0 ? "." + std::to_string(tenths % 10) : "");
+}
+
+}  // namespace
+
+std::string matchSummary(const MatchSetup& setup)
+{
+    const auto count = [](int n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    if (setup.humans == 0) return "watch " + count(setup.ais, "computer", "computers");
+    if (setup.ais == 0) return count(setup.humans, "person", "people");
+    return count(setup.humans, "person", "people") + ", " + count(setup.ais, "computer", "computers");
+}
+
+std::string controlsLine(const Controls& controls, int slotIndex, int people)
+{
+    const SlotKeys& keys = controls.bindings().slot(slotIndex);
+    std::vector<std::string> walk;
+    for (KeyAction action : {KeyAction::up, KeyAction::left, KeyAction::down, KeyAction::right}) {
+        walk.push_back(keys[static_cast<int>(action)].name());
+    }
+    std::vector<std::string> bomb = {keys[static_cast<int>(KeyAction::bomb)].name()};
+    if (slotIndex == 0 && people < 2) {
+        for (const KeyBinding& key : KeyBindings::laptopBombKeys()) bomb.push_back(key.name());
+    }
+    std::string line = "Person " + std::to_string(slotIndex + 1) + ": walk " + joinedNames(walk, " ") + ", bomb " +
+                       joinedNames(bomb, " or ");
+    if (controls.hasPad(slotIndex)) line += ", and a pad";
+    return line;
+}
+
+FrontDoor::FrontDoor(const Controls& peopleControls) : controls(peopleControls) {}
+
+void FrontDoor::openMain(const MatchSetup& kept)
+{
+    stack.closeAll();
+    chosen = kept;
+    computersChosen = false;
+    auto screen = std::make_unique<Menu>("Fusefight");
+    addPlayItem(*screen, "Play: ");
+    addMatchItems(*screen, false);
+    addCommonItems(*screen);
+    screen->addChoice("Quit", [this] { choose(MenuChoice::Kind::quit); });
+    stack.open(std::move(screen));
+}
+
+void FrontDoor::openPause(const MatchSetup& playing, bool canLeave)
+{
+    stack.closeAll();
+    chosen = playing;
+    computersChosen = false;
+    auto screen = std::make_unique<Menu>("Paused");
+    std::vector<MenuLine> lines;
+    if (playing.humans == 0) lines.push_back({"Nobody plays: a match to watch", ""});
+    for (int k = 0; k < std::min(playing.humans, Controls::slotCount); k++) {
+        lines.push_back({controlsLine(controls, k, playing.humans), ""});
+    }
+    screen->setLines(std::move(lines));
+    screen->addChoice("Resume", [this] { choose(MenuChoice::Kind::resume); });
+    addPlayItem(*screen, "New match: ");
+    addMatchItems(*screen, false);
+    addCommonItems(*screen);
+    if (canLeave) screen->addChoice("Main menu", [this] { choose(MenuChoice::Kind::leave); });
+    screen->addChoice("Quit", [this] { choose(MenuChoice::Kind::quit); });
+    screen->select(0);
+    // Going back from the pause menu plays on.
+    stack.open(std::move(screen), [this] { choose(MenuChoice::Kind::resume); });
+}
+
+void FrontDoor::openFailure(const MenuChoice& tried, const std::string& why)
+{
+    const bool joining = tried.kind == MenuChoice::Kind::join;
+    if (joining) {
+        address = tried.typed;
+        stack.open(joinScreen());
+    } else {
+        chosen = tried.setup;
+        stack.open(hostScreen());
+    }
+    auto screen = std::make_unique<Menu>(joining ? "No match joined" : "No match hosted");
+    screen->setLines({{joining ? "Joining " + tried.typed + " failed:" : "Hosting failed:", ""}, {why, ""}});
+    screen->addChoice("Try again", [this, tried] { choice = tried; });
+    screen->addChoice("Back", [this] { stack.back(); });
+    stack.open(std::move(screen));
+}
+
+void FrontDoor::close() { stack.closeAll(); }
+
+bool FrontDoor::isOpen() const { return stack.isOpen(); }
+
+MenuStack& FrontDoor::menus() { return stack; }
+
+const MenuStack& FrontDoor::menus() const { return stack; }
+
+std::optional<MenuChoice> FrontDoor::takeChoice()
+{
+    std::optional<MenuChoice> made = std::move(choice);
+    choice.reset();
+    return made;
+}
+
+void FrontDoor::setRecentAddresses(std::vector<std::string> addresses)
+{
+    recent = std::move(addresses);
+    if (recent.size() > mostRecentAddresses) recent.resize(mostRecentAddresses);
+}
+
+const MatchSetup& FrontDoor::chosenMatch() const { return chosen; }
+
+void FrontDoor::addPlayItem(Menu& screen, const std::string& lead)
+{
+    // Shows the match it starts, as it stands after the rows below it.
+    screen.addValue([this, lead] { return lead + matchSummary(chosen); }, nullptr, [this] {
+        MenuChoice made;
+        made.kind = MenuChoice::Kind::play;
+        made.setup = chosen;
+        choice = made;
+    });
+    screen.select(static_cast<int>(screen.items().size()) - 1);
+}
+
+void FrontDoor::addMatchItems(Menu& screen, bool hosting)
+{
+    screen.addValue([this] { return "People: " + std::to_string(chosen.humans); },
+                    [this, hosting](int step) { changePeople(step, hosting); });
+    screen.addValue([this] { return "Computer combatants: " + std::to_string(chosen.ais); },
+                    [this, hosting](int step) { changeComputers(step, hosting); });
+    screen.addValue([this] { return "Computer level: " + computerLevelName(chosen.level); },
+                    [this](int step) { changeLevel(step); });
+}
+
+void FrontDoor::addCommonItems(Menu& screen)
+{
+    screen.addHeading("Play across machines");
+    screen.addChoice("Host a match", [this] { stack.open(hostScreen()); });
+    screen.addChoice("Join a match", [this] { stack.open(joinScreen()); });
+    // The replays and the settings take their places here, after the ways
+    // to play and before the page that explains them.
+    screen.addChoice("How to play", [this] { stack.open(howToPlay()); });
+}
+
+std::unique_ptr<Menu> FrontDoor::hostScreen()
+{
+    // The host plays seat 1.
+    if (chosen.humans == 0) changePeople(1, true);
+    auto screen = std::make_unique<Menu>("Host a match");
+    screen->setLines({{"People on other machines take the seats of people 2 and on;", ""},
+                      {"Return on the next screen starts with the seats taken.", ""}});
+    screen->addChoice("Open the match on port " + std::to_string(NetAddress::defaultPort), [this] {
+        MenuChoice made;
+        made.kind = MenuChoice::Kind::host;
+        made.setup = chosen;
+        choice = made;
+    });
+    addMatchItems(*screen, true);
+    screen->addChoice("Back", [this] { stack.back(); });
+    return screen;
+}
+
+std::unique_ptr<Menu> FrontDoor::joinScreen()
+{
+    auto screen = std::make_unique<Menu>("Join a match");
+    screen->setLines({{"Type the host's address: HOST or HOST:PORT", ""}});
+    screen->addText([this] { return "Address: " + address; }, address, mostAddressLength,
+                    [this] { join(address); });
+    if (!recent.empty()) screen->addHeading("Joined lately");
+    for (const std::string& earlier : recent) screen->addChoice(earlier, [this, earlier] { join(earlier); });
+    // Other ways to find a match (a room's code, the games on this network)
+    // take their places here, after the addresses.
+    screen->addChoice("Type with a pad", [this] { stack.open(padKeyboard()); });
+    screen->addChoice("Back", [this] { stack.back(); });
+    return screen;
+}
+
+std::unique_ptr<Menu> FrontDoor::padKeyboard()
+{
+    auto screen = std::make_unique<Menu>("Type with a pad");
+    screen->setLines({{"Left and Right turn the wheel of characters, A types one.", ""}});
+    screen->addValue([this] { return "Address: " + address; }, nullptr, nullptr);
+    screen->addValue(
+        [this] { return std::string("Character: ") + padCharacters[static_cast<std::size_t>(keyboardIndex)]; },
+        [this](int step) {
+            const int count = static_cast<int>(padCharacters.size());
+            keyboardIndex = ((keyboardIndex + step) % count + count) % count;
+        },
+        [this] {
+            if (address.size() < mostAddressLength) address += padCharacters[static_cast<std::size_t>(keyboardIndex)];
+        });
+    screen->addChoice("Erase", [this] {
+        if (!address.empty()) address.pop_back();
+    });
+    screen->addChoice("Join", [this] { join(address); });
+    screen->addChoice("Back", [this] { stack.back(); });
+    screen->select(1);
+    return screen;
+}
+
+std::unique_ptr<Menu> FrontDoor::howToPlay()
+{
+    auto screen = std::make_unique<Menu>("How to play");
+    std::vector<MenuLine> lines = {
+        {"Be the last combatant standing: a game won scores 5 points.", ""},
+        {"A bomb goes off after " + seconds(Bomb::fuseTurns) + " s, its blast along its row and column.", ""},
+        {"Blasts break walls, set off bombs and end whoever they touch.", ""},
+        {"", ""},
+    };
+    const int people = std::max(1, chosen.humans);
+    for (int k = 0; k < std::min(people, Controls::slotCount); k++) {
+        lines.push_back({controlsLine(controls, k, people), ""});
+    }
+    const KeyBindings& bindings = controls.bindings();
+    lines.push_back({keyNames(bindings, GameKey::pause, ", ") + " or a pad's Start: pause and the menu", ""});
+    lines.push_back({keyNames(bindings, GameKey::mute, " or ") + ": sound off or on; F11: full screen", ""});
+    lines.push_back({keyNames(bindings, GameKey::fastForward, " or ") + " held, once every person is out: faster", ""});
+    lines.push_back({"", ""});
+    lines.push_back({"Broken walls may leave power-ups:", ""});
+    for (int k = 0; k < PowerUp::kindCount; k++) {
+        const PowerUp& kind = PowerUp::kinds()[k];
+        lines.push_back({powerUpTitle(kind.name) + ": " + powerUpEffect(kind), kind.name});
+    }
+    lines.push_back({"", ""});
+    lines.push_back({"Sudden death: after " + seconds(Board::gameTurns) +
+                         " s the walls fall one by one, in a spiral",
+                     ""});
+    lines.push_back({"from the rim to the centre, crushing whoever stands beneath.", ""});
+    screen->setLines(std::move(lines));
+    screen->addChoice("Back", [this] { stack.back(); });
+    return screen;
+}
+
+void FrontDoor::changePeople(int step, bool hosting)
+{
+    const int most = MatchSetup::maxCombatants;
+    chosen.humans = std::clamp(chosen.humans + step, hosting ? 1 : 0, most);
+    if (computersChosen) {
+        // The computer combatants the player set give way only as far as
+        // the match needs.
+        chosen.ais = std::clamp(chosen.ais, std::max(0, MatchSetup::minCombatants - chosen.humans), most - chosen.humans);
+    } else {
+        // The arena's seats stay filled: one person fewer is one computer
+        // combatant more.
+        chosen.ais = most - chosen.humans;
+    }
+}
+
+void FrontDoor::changeComputers(int step, bool hosting)
+{
+    const int most = MatchSetup::maxCombatants;
+    computersChosen = true;
+    chosen.ais = std::clamp(chosen.ais + step, 0, most - (hosting ? 1 : 0));
+    chosen.humans = std::clamp(chosen.humans, std::max(hosting ? 1 : 0, MatchSetup::minCombatants - chosen.ais),
+                               most - chosen.ais);
+}
+
+void FrontDoor::changeLevel(int step) { chosen.level = stepThrough(computerLevels(), chosen.level, step); }
+
+void FrontDoor::join(const std::string& typed)
+{
+    const ParsedNetAddress parsed = parseNetAddress(typed);
+    if (!parsed.error.empty()) {
+        // Said on the screen it was typed on, which stays to be corrected.
+        if (stack.isOpen()) stack.top().setNote(typed.empty() ? "Type an address first." : parsed.error);
+        return;
+    }
+    MenuChoice made;
+    made.kind = MenuChoice::Kind::join;
+    made.address = parsed.address;
+    made.typed = typed;
+    choice = made;
+}
+
+void FrontDoor::choose(MenuChoice::Kind kind)
+{
+    MenuChoice made;
+    made.kind = kind;
+    made.setup = chosen;
+    choice = made;
+}

@@ -1,0 +1,40 @@
+// MenuView.h -- a menu screen drawn over whatever the picture holds (the
+// arena): the picture dimmed, and a plain panel with the screen's title, its
+// lines (a power-up's picture before a line that names one) and its items,
+// the selected one marked.
+#ifndef FUSEFIGHT_MENU_VIEW_H
+#define FUSEFIGHT_MENU_VIEW_H
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <string>
+
+#include "ArtTextures.h"
+#include "Menu.h"
+
+class MenuView {
+public:
+    // Fonts: the title's, the items' and the lines'.
+    MenuView(SDL_Renderer* renderer, TTF_Font* titleFont, TTF_Font* itemFont, TTF_Font* lineFont,
+             const ArtTextures& art);
+
+    // Draws screen and tells it where its items went, for the mouse.
+    void draw(Menu& screen) const;
+
+    // Large words centred on the arena, as the count-down's numbers.
+    void drawOverArena(const std::string& text) const;
+
+private:
+    // Draws text with its top left at (x, y), or centred on x; returns its
+    // size.
+    SDL_Rect drawText(TTF_Font* font, const std::string& text, int x, int y, SDL_Color colour, bool centred) const;
+
+    SDL_Renderer* renderer;
+    TTF_Font* titleFont;
+    TTF_Font* itemFont;
+    TTF_Font* lineFont;
+    const ArtTextures& art;
+};
+
+#endif

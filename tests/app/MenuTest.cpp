@@ -1,0 +1,256 @@
+// MenuTest.cpp -- the menus without a window: selection, values, typing and
+// scrolling on a screen, the stack of screens, and the main and pause menus'
+// items.
+#include <gtest/gtest.h>
+
+#include "FrontDoor.h"
+#include "Menu.h"
+
+namespace {
+
+// A screen of a heading, two choices and a value, counting what is done.
+struct Counted {
+    int chosen = 0;
+    int value = 0;
+    std::unique_ptr<Menu> screen = std::make_unique<Menu>("Test");
+
+    Counted()
+    {
+        screen->addHeading("Heading");
+        screen->addChoice("First", [this] { chosen++; });
+        screen->addValue([this] { return "Value " + std::to_string(value); }, [this](int step) { value += step; });
+        screen->addChoice("Last", nullptr);
+    }
+};
+
+// The index of the item whose words start with text, or -1.
+int itemStarting(const Menu& screen, const std::string& text)
+{
+    for (std::size_t k = 0; k < screen.items().size(); k++) {
+        if (screen.items()[k].text().rfind(text, 0) == 0) return static_cast<int>(k);
+    }
+    return -1;
+}
+
+void chooseItem(Menu& screen, const std::string& text)
+{
+    const int index = itemStarting(screen, text);
+    ASSERT_GE(index, 0) << text;
+    screen.select(index);
+    screen.choose();
+}
+
+}  // namespace
+
+TEST(MenuTest, TheSelectionPassesOverHeadingsAndGoesRoundTheEnds)
+{
+    Counted c;
+    Menu& screen = *c.screen;
+    EXPECT_EQ(screen.selected(), 1) << "the first item that can be chosen";
+    screen.select(0);
+    EXPECT_EQ(screen.selected(), 1) << "a heading cannot be selected";
+    screen.moveSelection(-1);
+    EXPECT_EQ(screen.selected(), 2) << "up from the first goes round to the last selectable";
+    screen.moveSelection(1);
+    EXPECT_EQ(screen.selected(), 1) << "down from the last goes round past the heading";
+    screen.moveSelection(1);
+    screen.changeValue(1);
+    screen.changeValue(1);
+    screen.changeValue(-1);
+    EXPECT_EQ(c.value, 1);
+    EXPECT_EQ(screen.items()[2].text(), "Value 1") << "the words follow the value";
+    screen.select(1);
+    screen.changeValue(1);
+    EXPECT_EQ(c.value, 1) << "a choice has no value to change";
+    screen.choose();
+    EXPECT_EQ(c.chosen, 1);
+}
+
+TEST(MenuTest, TypedTextKeepsToItsRoomAndToPrintableCharacters)
+{
+    std::string typed;
+    Menu screen("Typing");
+    screen.addChoice("Not a field", [] {});
+    screen.addText([&typed] { return typed; }, typed, 6, nullptr);
+    screen.typeText("abc");
+    EXPECT_EQ(typed, "") << "only the selected field takes text";
+    screen.moveSelection(1);
+    ASSERT_TRUE(screen.takesText());
+    screen.typeText("1.2\t3");
+    screen.typeText(":45678");
+    EXPECT_EQ(typed, "1.23:4");
+    screen.eraseText();
+    screen.eraseText();
+    EXPECT_EQ(typed, "1.23");
+}
+
+TEST(MenuTest, ALongListScrollsWithTheSelectionAlwaysShown)
+{
+    Menu screen("Long");
+    const int count = Menu::mostItemsShown * 2 + 3;
+    for (int k = 0; k < count; k++) screen.addChoice("Item " + std::to_string(k), [] {});
+    EXPECT_EQ(screen.shownCount(), Menu::mostItemsShown);
+    screen.moveSelection(-1);
+    EXPECT_EQ(screen.selected(), count - 1);
+    EXPECT_EQ(screen.firstShown(), count - Menu::mostItemsShown) << "the last item brought into view";
+    screen.scroll(-1000);
+    EXPECT_EQ(screen.firstShown(), 0);
+    EXPECT_EQ(screen.selected(), Menu::mostItemsShown - 1) << "the selection follows into view, to the nearest item";
+    screen.scroll(3);
+    EXPECT_EQ(screen.firstShown(), 3);
+    EXPECT_EQ(screen.selected(), Menu::mostItemsShown - 1) << "a selection still in view stays";
+    // The mouse finds the items where the view drew the shown ones.
+    std::vector<MenuPlace> places;
+    for (int k = 0; k < screen.shownCount(); k++) places.push_back(MenuPlace{10, 100 + 30 * k, 200, 30});
+    screen.placeItems(places);
+    EXPECT_EQ(screen.itemAt(50, 100 + 30 * 2 + 5), 3 + 2);
+    EXPECT_EQ(screen.itemAt(5, 105), -1);
+    EXPECT_EQ(screen.itemAt(50, 99), -1);
+}
+
+TEST(MenuTest, GoingBackClosesScreensDownToTheFirst)
+{
+    MenuStack stack;
+    int rootBacks = 0, innerBacks = 0;
+    stack.open(std::make_unique<Menu>("Root"), [&rootBacks] { rootBacks++; });
+    auto inner = std::make_unique<Menu>("Inner");
+    // An item that closes its own screen: nothing of the screen is used after.
+    inner->addChoice("Back", [&stack] { stack.back(); });
+    stack.open(std::move(inner), [&innerBacks] { innerBacks++; });
+    ASSERT_EQ(stack.depth(), 2);
+    stack.top().choose();
+    EXPECT_EQ(stack.depth(), 1);
+    EXPECT_EQ(innerBacks, 1);
+    EXPECT_EQ(stack.top().title(), "Root");
+    stack.back();
+    EXPECT_EQ(stack.depth(), 1) << "the first screen stays";
+    EXPECT_EQ(rootBacks, 1) << "and tells its owner";
+    stack.closeAll();
+    EXPECT_FALSE(stack.isOpen());
+}
+
+TEST(FrontDoorTest, TheMainMenuOpensOnPlayShowingTheKeptMatch)
+{
+    Controls controls;
+    FrontDoor door(controls);
+    MatchSetup kept;
+    kept.humans = 2;
+    kept.ais = 1;
+    door.openMain(kept);
+    const Menu& screen = door.menus().top();
+    ASSERT_EQ(screen.selected(), 0);
+    EXPECT_EQ(screen.items()[0].text(), "Play: 2 people, 1 computer");
+    for (const char* item : {"Host a match", "Join a match", "How to play", "Quit"}) {
+        EXPECT_GE(itemStarting(screen, item), 0) << item;
+    }
+    door.menus().top().choose();
+    const std::optional<MenuChoice> chosen = door.takeChoice();
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->kind, MenuChoice::Kind::play);
+    EXPECT_EQ(chosen->setup, kept);
+    EXPECT_FALSE(door.takeChoice().has_value()) << "handed out once";
+}
+
+TEST(FrontDoorTest, ThePauseMenuPutsResumeFirstAndGoingBackResumes)
+{
+    Controls controls;
+    FrontDoor door(controls);
+    door.openPause(MatchSetup(), false);
+    const Menu& screen = door.menus().top();
+    EXPECT_EQ(screen.items()[screen.selected()].text(), "Resume");
+    EXPECT_EQ(itemStarting(screen, "Main menu"), -1) << "no main menu to go back to";
+    door.menus().back();
+    ASSERT_TRUE(door.takeChoice().has_value());
+    door.openPause(MatchSetup(), true);
+    chooseItem(door.menus().top(), "Main menu");
+    const std::optional<MenuChoice> chosen = door.takeChoice();
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->kind, MenuChoice::Kind::leave);
+}
+
+// Fewer people leave their seats to computer combatants, until the player
+// sets the computer combatants themselves.
+TEST(FrontDoorTest, ChangingThePeopleKeepsFourCombatantsUntilTheComputersAreChosen)
+{
+    struct Case {
+        int humans, ais;
+        std::vector<std::pair<const char*, int>> changes;
+        int wantHumans, wantAis;
+    };
+    const Case cases[] = {
+        {4, 0, {{"People", -3}}, 1, 3},
+        {1, 3, {{"People", +1}}, 2, 2},
+        {1, 3, {{"People", -1}}, 0, 4},
+        {2, 2, {{"Computer", -1}, {"People", -1}}, 1, 1},
+        {2, 1, {{"People", -1}}, 1, 3},
+        {1, 1, {{"Computer", +1}, {"People", +2}}, 3, 1},
+    };
+    for (const Case& c : cases) {
+        Controls controls;
+        FrontDoor door(controls);
+        MatchSetup kept;
+        kept.humans = c.humans;
+        kept.ais = c.ais;
+        door.openMain(kept);
+        Menu& screen = door.menus().top();
+        for (const auto& [row, steps] : c.changes) {
+            screen.select(itemStarting(screen, row));
+            for (int k = 0; k < std::abs(steps); k++) screen.changeValue(steps > 0 ? 1 : -1);
+        }
+        EXPECT_EQ(door.chosenMatch().humans, c.wantHumans) << c.humans << " + " << c.ais;
+        EXPECT_EQ(door.chosenMatch().ais, c.wantAis) << c.humans << " + " << c.ais;
+        EXPECT_TRUE(door.chosenMatch().problem().empty());
+    }
+}
+
+TEST(FrontDoorTest, JoiningTakesATypedOrRecentAddressAndRefusesABadOne)
+{
+    Controls controls;
+    FrontDoor door(controls);
+    door.setRecentAddresses({"10.0.0.7:7400", "game.example"});
+    door.openMain(MatchSetup());
+    chooseItem(door.menus().top(), "Join a match");
+    Menu& join = door.menus().top();
+    ASSERT_EQ(join.title(), "Join a match");
+    ASSERT_TRUE(join.takesText()) << "the address is typed at once";
+    EXPECT_EQ(itemStarting(join, "10.0.0.7:7400"), itemStarting(join, "Joined lately") + 1)
+        << "the recent addresses come right after the field";
+    join.typeText("127.0.0.1:99999");
+    join.choose();
+    EXPECT_FALSE(door.takeChoice().has_value());
+    EXPECT_NE(join.note(), "") << "why the address is refused";
+    for (int k = 0; k < 5; k++) join.eraseText();
+    join.typeText("4567");
+    join.choose();
+    std::optional<MenuChoice> chosen = door.takeChoice();
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->kind, MenuChoice::Kind::join);
+    EXPECT_EQ(chosen->address.host, "127.0.0.1");
+    EXPECT_EQ(chosen->address.port, 4567);
+    EXPECT_EQ(chosen->typed, "127.0.0.1:4567");
+    chooseItem(join, "game.example");
+    chosen = door.takeChoice();
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->address.host, "game.example");
+    EXPECT_EQ(chosen->address.port, NetAddress::defaultPort);
+}
+
+TEST(FrontDoorTest, APadTypesAnAddressOnTheWheelOfCharacters)
+{
+    Controls controls;
+    FrontDoor door(controls);
+    door.openMain(MatchSetup());
+    chooseItem(door.menus().top(), "Join a match");
+    chooseItem(door.menus().top(), "Type with a pad");
+    Menu& keyboard = door.menus().top();
+    ASSERT_EQ(keyboard.items()[keyboard.selected()].text(), "Character: 0");
+    keyboard.changeValue(1);
+    keyboard.choose();
+    keyboard.changeValue(-2);
+    keyboard.choose();
+    keyboard.choose();
+    EXPECT_EQ(keyboard.items()[0].text(), "Address: 1--") << "the wheel goes round its ends";
+    chooseItem(keyboard, "Erase");
+    chooseItem(keyboard, "Back");
+    EXPECT_EQ(door.menus().top().items()[0].text(), "Address: 1-");
+}
