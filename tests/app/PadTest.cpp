@@ -157,3 +157,36 @@ TEST_F(PadTest, UnpluggingAPadStopsItsCombatantAndNothingElse)
     again.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
     EXPECT_EQ(turn(gui, board), (std::vector<Command>{{-1, 0, false}, {0, 1, false}}));
 }
+
+TEST_F(PadTest, APadRunsTheMenus)
+{
+    GUI gui;
+    VirtualPad pad;
+    gui.openMainMenu(MatchSetup());
+    gui.menuInput();
+    const auto press = [&](SDL_GameControllerButton b) {
+        pad.button(b, true);
+        gui.menuInput();
+        pad.button(b, false);
+        gui.menuInput();
+    };
+    // Down to the people, one more, the stick back up to Play.
+    press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    pad.axis(SDL_CONTROLLER_AXIS_LEFTY, -30000);
+    gui.menuInput();
+    pad.axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    gui.menuInput();
+    // B on the main menu goes nowhere: it is the first screen.
+    press(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_FALSE(gui.takeMenuChoice().has_value());
+    press(SDL_CONTROLLER_BUTTON_A);
+    const std::optional<MenuChoice> chosen = gui.takeMenuChoice();
+    ASSERT_TRUE(chosen.has_value()) << "A chooses Play";
+    EXPECT_EQ(chosen->kind, MenuChoice::Kind::play);
+    EXPECT_EQ(chosen->setup.humans, 2);
+    EXPECT_EQ(chosen->setup.ais, 2);
+    // What a pad pressed on the menus lays nothing once the match plays.
+    Board board(2, 2);
+    EXPECT_EQ(turn(gui, board), (std::vector<Command>{{0, 0, false}, {0, 0, false}}));
+}

@@ -6,7 +6,9 @@
 
 #include "GUITestAccess.h"
 #include "GuiFixture.h"
+#include "LockstepHost.h"
 #include "MatchLoop.h"
+#include "NetMatchLoop.h"
 
 namespace {
 
@@ -34,6 +36,17 @@ std::vector<Uint32> shownPixels(GUI& gui)
               0)
         << SDL_GetError();
     return pixels;
+}
+
+// Pure white pixels over the middle of the arena, where the count-down's
+// numbers stand; the test art has none there.
+int whiteInArenaMiddle(const std::vector<Uint32>& pixels)
+{
+    int white = 0;
+    for (int y = 325; y < 525; y++) {
+        for (int x = 200; x < 400; x++) white += (pixels[y * 600 + x] & 0xffffff) == 0xffffff ? 1 : 0;
+    }
+    return white;
 }
 
 int brightness(Uint32 pixel) { return ((pixel >> 16) & 0xff) + ((pixel >> 8) & 0xff) + (pixel & 0xff); }
@@ -197,4 +210,54 @@ TEST_F(PauseTest, LeavingFromThePauseMenuEndsTheMatchWithItsChoice)
     const std::optional<MenuChoice> choice = match.takeLeavingChoice();
     ASSERT_TRUE(choice.has_value());
     EXPECT_EQ(choice->kind, MenuChoice::Kind::leave);
+}
+
+TEST_F(PauseTest, TheCountDownShowsOverTheArenaAndPlaysNoTurn)
+{
+    GUI gui;
+    MatchLoop match(gui, MatchSetup(), seed);
+    const Character& person = *match.board().getPlayers()[0];
+    const double startX = person.Getx();
+    pushKey(SDLK_RIGHT, true);
+    int passes = 0;
+    while (match.isCountingDown()) {
+        if (passes == 10) tapKey(SDLK_KP_0);
+        match.playPass();
+        passes++;
+        ASSERT_GT(whiteInArenaMiddle(shownPixels(gui)), 100) << "no number over the arena at pass " << passes;
+        ASSERT_EQ(match.board().getTimer(), Board::gameTurns) << "a turn played at pass " << passes;
+        ASSERT_EQ(person.Getx(), startX);
+        ASSERT_LE(passes, MatchLoop::countdownFrom * MatchLoop::passesPerCount);
+    }
+    EXPECT_EQ(passes, MatchLoop::countdownFrom * MatchLoop::passesPerCount) << "about a second and a half";
+    match.playPass();
+    EXPECT_EQ(match.board().getTimer(), Board::gameTurns - 1) << "the first turn follows at once";
+    EXPECT_GT(person.Getx(), startX) << "the key held through the count-down steers the first turn";
+    EXPECT_TRUE(match.board().getBombs().empty()) << "a bomb asked for before the first turn is not laid";
+    EXPECT_EQ(whiteInArenaMiddle(shownPixels(gui)), 0) << "the number outstays the count-down";
+    pushKey(SDLK_RIGHT, false);
+}
+
+TEST_F(PauseTest, AMatchAcrossMachinesCountsDownBeforeItsFirstTurn)
+{
+    GUI gui;
+    MatchSetup alone;
+    alone.humans = 1;
+    alone.ais = 1;
+    std::ostringstream log;
+    // One seat of people: the match begins at once, nobody to wait for.
+    LockstepHost host(0, alone, seed, log);
+    NetMatchLoop match(gui, host, &host, "hosting");
+    int passes = 0;
+    while (!match.isPlaying() && passes < 100) {
+        match.playPass();
+        passes++;
+    }
+    ASSERT_TRUE(match.isPlaying());
+    for (int pass = 1; pass < MatchLoop::countdownFrom * MatchLoop::passesPerCount; pass++) {
+        match.playPass();
+        ASSERT_EQ(host.getTurnsPlayed(), 0) << "pass " << pass << " of the count-down";
+    }
+    for (int pass = 0; pass < 10 && host.getTurnsPlayed() == 0; pass++) match.playPass();
+    EXPECT_GT(host.getTurnsPlayed(), 0) << "no turn after the count-down";
 }
