@@ -62,7 +62,11 @@ void GUI::displayCountdown(const Board& board, int number)
 
 void GUI::openMainMenu(const MatchSetup& kept) { input.openMainMenu(kept); }
 
-void GUI::menuInput() { input.menuInput(); }
+void GUI::menuInput()
+{
+    input.menuInput();
+    followWindowKeys();
+}
 
 std::optional<MenuChoice> GUI::takeMenuChoice() { return input.takeMenuChoice(); }
 
