@@ -111,6 +111,7 @@ TEST_F(ResultTest, APersonWhoWinsIsNamedInTheResult)
         settings.names[1] = Settings::fittedName(c.secondName, 2);
         gui.applySettings(settings);
         MatchLoop match(gui, twoPeople(), seed);
+        playPastCountdown(match);
         ASSERT_TRUE(playUntilResult(match));
         ASSERT_EQ(match.board().endGame(), 2);
         match.playPass();
