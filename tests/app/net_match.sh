@@ -59,15 +59,13 @@ shot waiting
 peer=$!
 until_drawn playing || fail "the match did not start once the seat was taken"
 
-# Seat 1 walks: up, then right.
+# Seat 1 walks up for as long as the joined seat plays: through the
+# count-down, however long a loaded machine makes it, and into the turns.
 xdotool keydown Up
-sleep 1
-xdotool keyup Up keydown Right
-sleep 1
-xdotool keyup Right
 wait "$peer"
 status=$?
 peer=
+xdotool keyup Up
 [ $status -eq 0 ] || fail "the joined seat ended with status $status"
 for _ in $(seq 100); do
     grep -q 'seat 2 left' "$work/host-err.txt" && break
