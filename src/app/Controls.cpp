@@ -37,20 +37,6 @@ int stickStep(Sint16 value)
     return 0;
 }
 
-// The pad buttons that stand for a key of the slot; the south face button
-// lays the bomb, like the bomb key, on release.
-bool padAction(Uint8 button, KeyAction& action)
-{
-    switch (button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: action = KeyAction::up; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: action = KeyAction::down; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: action = KeyAction::right; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: action = KeyAction::left; return true;
-        case SDL_CONTROLLER_BUTTON_A: action = KeyAction::bomb; return true;
-        default: return false;
-    }
-}
-
 }  // namespace
 
 Controls::Controls(KeyBindings bindings) : keyTable(std::move(bindings)) {}
@@ -95,8 +81,9 @@ bool Controls::handlePad(const SDL_Event& event, bool laysBombs)
             if (k < 0) return false;
             const bool pressed = event.type == SDL_CONTROLLERBUTTONDOWN;
             if (event.cbutton.button == SDL_CONTROLLER_BUTTON_START) return pressed;
+            // The bomb button lays the bomb on release, like the bomb key.
             KeyAction action = KeyAction::bomb;
-            if (!padAction(event.cbutton.button, action)) return false;
+            if (!keyTable.padAction(k, event.cbutton.button, action)) return false;
             pads[k].held[static_cast<int>(action)] = pressed;
             if (action == KeyAction::bomb && !pressed && laysBombs) slots[k].bomb = true;
             return false;
@@ -143,6 +130,7 @@ void Controls::setBindings(const KeyBindings& bindings)
 {
     keyTable = bindings;
     slots = {};
+    for (PadState& pad : pads) pad.held = {};
 }
 
 void Controls::applyKey(SlotState& slot, KeyAction action, bool pressed, bool laysBombs) const

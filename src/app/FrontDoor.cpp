@@ -10,8 +10,28 @@
 
 namespace {
 
-// What a pad types with, one character at a time: an address's.
-const std::string padCharacters = "0123456789.:abcdefghijklmnopqrstuvwxyz-";
+// What a pad types with, one character at a time: an address's, a name's.
+const std::string addressCharacters = "0123456789.:abcdefghijklmnopqrstuvwxyz-";
+const std::string nameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 -.";
+
+// A person's five actions in the order the controls screens list them: the
+// walk as the arrows lie, then the bomb.
+constexpr std::array<KeyAction, keyActionCount> listedActions = {KeyAction::up, KeyAction::left, KeyAction::down,
+                                                                 KeyAction::right, KeyAction::bomb};
+
+std::string actionTitle(KeyAction action)
+{
+    switch (action) {
+        case KeyAction::up: return "Walk up";
+        case KeyAction::left: return "Walk left";
+        case KeyAction::down: return "Walk down";
+        case KeyAction::right: return "Walk right";
+        case KeyAction::bomb: return "Lay a bomb";
+    }
+    return {};
+}
+
+std::string percent(int volume) { return std::to_string(volume) + " %"; }
 
 std::string joinedNames(const std::vector<std::string>& names, const char* separator)
 {
@@ -179,6 +199,28 @@ void FrontDoor::setRecentAddresses(std::vector<std::string> addresses)
 
 const MatchSetup& FrontDoor::chosenMatch() const { return chosen; }
 
+void FrontDoor::keepSettingsWith(SettingsKeeper& keeper) { settingsKeeper = &keeper; }
+
+bool FrontDoor::isAwaitingKey() const { return awaited.has_value(); }
+
+void FrontDoor::pressKey(const SDL_Keysym& pressed)
+{
+    if (!awaited || settingsKeeper == nullptr) return;
+    sayRebinding(settingsKeeper->rebind(awaited->slotIndex, awaited->action, pressed));
+}
+
+void FrontDoor::pressButton(SDL_GameControllerButton pressed)
+{
+    if (!awaited || settingsKeeper == nullptr) return;
+    sayRebinding(settingsKeeper->rebindButton(awaited->slotIndex, awaited->action, pressed));
+}
+
+void FrontDoor::sayRebinding(const Rebinding& rebinding)
+{
+    stack.back();
+    stack.top().setNote(rebinding.said);
+}
+
 void FrontDoor::addPlayItem(Menu& screen, const std::string& lead)
 {
     // Shows the match it starts, as it stands after the rows below it.
@@ -206,8 +248,8 @@ void FrontDoor::addCommonItems(Menu& screen)
     screen.addHeading("Play across machines");
     screen.addChoice("Host a match", [this] { stack.open(hostScreen()); });
     screen.addChoice("Join a match", [this] { stack.open(joinScreen()); });
-    // The replays and the settings take their places here, after the ways
-    // to play and before the page that explains them.
+    // The replays take their place here, after the ways to play.
+    if (settingsKeeper != nullptr) screen.addChoice("Settings", [this] { stack.open(settingsScreen()); });
     screen.addChoice("How to play", [this] { stack.open(howToPlay()); });
 }
 
@@ -239,29 +281,38 @@ std::unique_ptr<Menu> FrontDoor::joinScreen()
     for (const std::string& earlier : recent) screen->addChoice(earlier, [this, earlier] { join(earlier); });
     // Other ways to find a match (a room's code, the games on this network)
     // take their places here, after the addresses.
-    screen->addChoice("Type with a pad", [this] { stack.open(padKeyboard()); });
+    screen->addChoice("Type with a pad", [this] {
+        stack.open(padKeyboard("Address", address, addressCharacters, mostAddressLength, "Join", [this] { join(address); }));
+    });
     screen->addChoice("Back", [this] { stack.back(); });
     return screen;
 }
 
-std::unique_ptr<Menu> FrontDoor::padKeyboard()
+std::unique_ptr<Menu> FrontDoor::padKeyboard(const std::string& label, std::string& text, std::string characters,
+                                             std::size_t most, const std::string& doneWords,
+                                             std::function<void()> done)
 {
     auto screen = std::make_unique<Menu>("Type with a pad");
     screen->setLines({{"Left and Right turn the wheel of characters, A types one.", ""}});
-    screen->addValue([this] { return "Address: " + address; }, nullptr, nullptr);
+    screen->addValue([label, &text] { return label + ": " + text; }, nullptr, nullptr);
+    keyboardIndex = 0;
+    const auto wheel = std::make_shared<std::string>(std::move(characters));
     screen->addValue(
-        [this] { return std::string("Character: ") + padCharacters[static_cast<std::size_t>(keyboardIndex)]; },
-        [this](int step) {
-            const int count = static_cast<int>(padCharacters.size());
+        [this, wheel] {
+            const char shown = (*wheel)[static_cast<std::size_t>(keyboardIndex)];
+            return std::string("Character: ") + (shown == ' ' ? std::string("space") : std::string(1, shown));
+        },
+        [this, wheel](int step) {
+            const int count = static_cast<int>(wheel->size());
             keyboardIndex = ((keyboardIndex + step) % count + count) % count;
         },
-        [this] {
-            if (address.size() < mostAddressLength) address += padCharacters[static_cast<std::size_t>(keyboardIndex)];
+        [this, wheel, &text, most] {
+            if (text.size() < most) text += (*wheel)[static_cast<std::size_t>(keyboardIndex)];
         });
-    screen->addChoice("Erase", [this] {
-        if (!address.empty()) address.pop_back();
+    screen->addChoice("Erase", [&text] {
+        if (!text.empty()) text.pop_back();
     });
-    screen->addChoice("Join", [this] { join(address); });
+    screen->addChoice(doneWords, std::move(done));
     screen->addChoice("Back", [this] { stack.back(); });
     screen->select(1);
     return screen;
@@ -299,6 +350,165 @@ std::unique_ptr<Menu> FrontDoor::howToPlay()
     screen->addChoice("Back", [this] { stack.back(); });
     return screen;
 }
+
+std::unique_ptr<Menu> FrontDoor::settingsScreen()
+{
+    auto screen = std::make_unique<Menu>("Settings");
+    screen->setLines({{"Every change applies at once and is kept for the next start.", ""}});
+    screen->addChoice("Controls", [this] { stack.open(controlsScreen()); });
+    screen->addChoice("Sound", [this] { stack.open(soundScreen()); });
+    screen->addChoice("Display", [this] { stack.open(displayScreen()); });
+    screen->addChoice("Names", [this] {
+        typedNames = settingsKeeper->settings().names;
+        // Names typed and then left are kept all the same.
+        stack.open(namesScreen(), [this] { keepNames(); });
+    });
+    screen->addChoice("Back", [this] { stack.back(); });
+    return screen;
+}
+
+std::unique_ptr<Menu> FrontDoor::controlsScreen()
+{
+    auto screen = std::make_unique<Menu>("Controls");
+    std::vector<MenuLine> lines;
+    for (int k = 0; k < Controls::slotCount; k++) lines.push_back({controlsLine(controls, k, Controls::slotCount), ""});
+    lines.push_back({"A person's pad walks with its left stick too, whatever its buttons.", ""});
+    screen->setLines(std::move(lines));
+    for (int k = 0; k < Controls::slotCount; k++) {
+        screen->addChoice("Person " + std::to_string(k + 1), [this, k] { stack.open(personControls(k)); });
+    }
+    screen->addChoice("Back", [this] { stack.back(); });
+    return screen;
+}
+
+std::unique_ptr<Menu> FrontDoor::personControls(int slotIndex)
+{
+    auto screen = std::make_unique<Menu>("Person " + std::to_string(slotIndex + 1) + "'s keys");
+    screen->setLines({{"Choose an action, then press its new key or pad button.", ""}});
+    for (const KeyAction action : listedActions) {
+        screen->addValue(
+            [this, slotIndex, action] {
+                const int a = static_cast<int>(action);
+                return actionTitle(action) + ": " + controls.bindings().slot(slotIndex)[a].name() + ", pad " +
+                       KeyBindings::buttonName(controls.bindings().padButtons(slotIndex)[a]);
+            },
+            nullptr, [this, slotIndex, action] { stack.open(keyWaiting(slotIndex, action), [this] { awaited.reset(); }); });
+    }
+    screen->addChoice("Back to the standard keys", [this, slotIndex] {
+        settingsKeeper->restoreStandardKeys(slotIndex);
+        stack.top().setNote("Person " + std::to_string(slotIndex + 1) + " has the standard keys again");
+    });
+    screen->addChoice("Back", [this] { stack.back(); });
+    return screen;
+}
+
+std::unique_ptr<Menu> FrontDoor::keyWaiting(int slotIndex, KeyAction action)
+{
+    awaited = AwaitedKey{slotIndex, action};
+    auto screen = std::make_unique<Menu>("Press a key");
+    const KeyBindings& bindings = controls.bindings();
+    screen->setLines({{"Press the new key or pad button for person " + std::to_string(slotIndex + 1) + ": " +
+                           actionTitle(action) + ".",
+                       ""},
+                      {"A key another action has is handed over, and that action takes the old one.", ""},
+                      {"The game's own keys stay its own: " + keyNames(bindings, GameKey::pause, ", ") + ", " +
+                           keyNames(bindings, GameKey::mute, ", ") + ", " +
+                           keyNames(bindings, GameKey::fastForward, ", ") + ", F11 and F3.",
+                       ""}});
+    // Every key pressed here is the one to bind, Return too; a key the game
+    // keeps, Escape among them, is refused and leads back all the same.
+    screen->setHint("A click on Cancel or a pad's Start goes back");
+    screen->addChoice("Cancel", [this] { stack.back(); });
+    return screen;
+}
+
+std::unique_ptr<Menu> FrontDoor::soundScreen()
+{
+    auto screen = std::make_unique<Menu>("Sound");
+    addVolume(*screen, "Effects", &Settings::effectsVolume);
+    addVolume(*screen, "Music", &Settings::musicVolume);
+    addSwitch(*screen, "Sound", &Settings::muted, "muted", "on");
+    screen->addChoice("Back", [this] { stack.back(); });
+    return screen;
+}
+
+std::unique_ptr<Menu> FrontDoor::displayScreen()
+{
+    auto screen = std::make_unique<Menu>("Display");
+    screen->setLines({{"Numbers on the combatants tell them apart without their colours.", ""}});
+    addSwitch(*screen, "Full screen", &Settings::fullScreen, "on", "off");
+    addSwitch(*screen, "Combatants marked by number", &Settings::numberMarks, "on", "off");
+    screen->addChoice("Back", [this] { stack.back(); });
+    return screen;
+}
+
+void FrontDoor::addVolume(Menu& screen, const std::string& label, int Settings::*volume)
+{
+    screen.addValue([this, label, volume] { return label + ": " + percent(settingsKeeper->settings().*volume); },
+                    [this, volume](int step) {
+                        changeSettings([volume, step](Settings& settings) {
+                            settings.*volume = Settings::steppedVolume(settings.*volume, step);
+                        });
+                    });
+}
+
+void FrontDoor::addSwitch(Menu& screen, const std::string& label, bool Settings::*setting, const char* onWord,
+                          const char* offWord)
+{
+    const auto turnOver = [this, setting] {
+        changeSettings([setting](Settings& settings) { settings.*setting = !(settings.*setting); });
+    };
+    // Left, Right and choosing all turn it over: it has but two values.
+    screen.addValue(
+        [this, label, setting, onWord, offWord] {
+            return label + ": " + (settingsKeeper->settings().*setting ? onWord : offWord);
+        },
+        [turnOver](int) { turnOver(); }, turnOver);
+}
+
+std::unique_ptr<Menu> FrontDoor::namesScreen()
+{
+    auto screen = std::make_unique<Menu>("Names");
+    screen->setLines({{"Each person's name shows under their score and in the result.", ""}});
+    for (int k = 0; k < seatCount; k++) {
+        std::string& typed = typedNames[static_cast<std::size_t>(k)];
+        screen->addText([k, &typed] { return "Person " + std::to_string(k + 1) + ": " + typed; }, typed,
+                        Settings::longestName, [this] {
+                            keepNames();
+                            stack.top().moveSelection(1);
+                        });
+    }
+    screen->addValue([this] { return "Type with a pad: person " + std::to_string(namedSeat + 1); },
+                     [this](int step) { namedSeat = ((namedSeat + step) % seatCount + seatCount) % seatCount; },
+                     [this] {
+                         std::string& typed = typedNames[static_cast<std::size_t>(namedSeat)];
+                         stack.open(padKeyboard("Person " + std::to_string(namedSeat + 1), typed, nameCharacters, Settings::longestName, "Done", [this] {
+                             keepNames();
+                             stack.back();
+                         }));
+                     });
+    screen->addChoice("Back", [this] { stack.back(); });
+    return screen;
+}
+
+void FrontDoor::changeSettings(const std::function<void(Settings&)>& change)
+{
+    Settings changed = settingsKeeper->settings();
+    change(changed);
+    settingsKeeper->changeSettings(changed);
+}
+
+void FrontDoor::keepNames()
+{
+    changeSettings([this](Settings& settings) {
+        for (int k = 0; k < seatCount; k++) {
+            settings.names[static_cast<std::size_t>(k)] = Settings::fittedName(typedNames[static_cast<std::size_t>(k)], k + 1);
+        }
+    });
+    typedNames = settingsKeeper->settings().names;
+}
+
+SettingsKeeper::~SettingsKeeper() = default;
 
 void FrontDoor::changePeople(int step, bool hosting)
 {

@@ -5,6 +5,8 @@
 #ifndef FUSEFIGHT_FRONT_DOOR_H
 #define FUSEFIGHT_FRONT_DOOR_H
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +16,7 @@
 #include "MatchSetup.h"
 #include "Menu.h"
 #include "NetAddress.h"
+#include "Settings.h"
 
 // What the player chose on the menus.
 struct MenuChoice {
@@ -35,6 +38,20 @@ struct MenuChoice {
     NetAddress address;
     // The address as the player typed it, kept among the recent ones.
     std::string typed;
+};
+
+// What the settings screens change: the window applies each change at once
+// and keeps it in the player's folder.
+class SettingsKeeper {
+public:
+    virtual ~SettingsKeeper();
+    virtual const Settings& settings() const = 0;
+    virtual void changeSettings(const Settings& settings) = 0;
+    // Binds a person's action to the pressed key, or says why not.
+    virtual Rebinding rebind(int slotIndex, KeyAction action, const SDL_Keysym& pressed) = 0;
+    // Binds the pressed button of a pad to a person's action, or says why not.
+    virtual Rebinding rebindButton(int slotIndex, KeyAction action, SDL_GameControllerButton pressed) = 0;
+    virtual void restoreStandardKeys(int slotIndex) = 0;
 };
 
 class FrontDoor {
@@ -67,6 +84,18 @@ public:
     void setRecentAddresses(std::vector<std::string> addresses);
     // The match the menus show and change.
     const MatchSetup& chosenMatch() const;
+    // Where the settings screens' changes go; without one the menus offer
+    // no settings.
+    void keepSettingsWith(SettingsKeeper& keeper);
+
+    // While a controls screen waits for the key or the pad's button to
+    // bind, every key pressed goes to pressKey and every button but Start
+    // (which goes back) to pressButton, instead of the menus.
+    bool isAwaitingKey() const;
+    // Binds the key or button pressed to the action waited for, and says how
+    // it went on the person's controls screen.
+    void pressKey(const SDL_Keysym& pressed);
+    void pressButton(SDL_GameControllerButton pressed);
 
 private:
     // The item that starts the match chosen, selected, its words after lead.
@@ -75,8 +104,29 @@ private:
     void addCommonItems(Menu& screen);
     std::unique_ptr<Menu> hostScreen();
     std::unique_ptr<Menu> joinScreen();
-    std::unique_ptr<Menu> padKeyboard();
+    // A wheel of characters a pad types into text with (shown after label),
+    // at most `most` of them; the item of doneWords goes on with it.
+    std::unique_ptr<Menu> padKeyboard(const std::string& label, std::string& text, std::string characters,
+                                      std::size_t most, const std::string& doneWords, std::function<void()> done);
     std::unique_ptr<Menu> howToPlay();
+    std::unique_ptr<Menu> settingsScreen();
+    std::unique_ptr<Menu> controlsScreen();
+    std::unique_ptr<Menu> personControls(int slotIndex);
+    std::unique_ptr<Menu> keyWaiting(int slotIndex, KeyAction action);
+    std::unique_ptr<Menu> soundScreen();
+    std::unique_ptr<Menu> displayScreen();
+    std::unique_ptr<Menu> namesScreen();
+    // A volume of the settings, in steps, and a setting that is on or off,
+    // as items of a screen.
+    void addVolume(Menu& screen, const std::string& label, int Settings::*volume);
+    void addSwitch(Menu& screen, const std::string& label, bool Settings::*setting, const char* onWord,
+                   const char* offWord);
+    // The settings as they stand, changed by change, applied and kept.
+    void changeSettings(const std::function<void(Settings&)>& change);
+    // The names as typed on the names screen, fitted and kept.
+    void keepNames();
+    // Back on the person's controls, saying how the binding went.
+    void sayRebinding(const Rebinding& rebinding);
     void changePeople(int step, bool hosting);
     void changeComputers(int step, bool hosting);
     void changeLevel(int step);
@@ -95,6 +145,17 @@ private:
     std::string address;
     // The on-screen keyboard's character.
     int keyboardIndex = 0;
+    SettingsKeeper* settingsKeeper = nullptr;
+    // The action a controls screen waits for a key for, if any.
+    struct AwaitedKey {
+        int slotIndex = 0;
+        KeyAction action = KeyAction::up;
+    };
+    std::optional<AwaitedKey> awaited;
+    // The names as the names screen has them typed.
+    std::array<std::string, seatCount> typedNames;
+    // The person whose name a pad types.
+    int namedSeat = 0;
     std::optional<MenuChoice> choice;
 };
 

@@ -10,9 +10,10 @@ GUI::GUI()
       art(window, assetFiles),
       arena(window, art),
       panel(window, art),
-      menuView(window.renderer(), window.titleFont(), window.panelFont(), window.textFont(), art),
+      menuView(window, window.titleFont(), window.panelFont(), window.textFont(), art),
       input(window)
 {
+    input.frontDoor().keepSettingsWith(*this);
 }
 
 GUI::~GUI() = default;
@@ -255,8 +256,18 @@ void GUI::keepChangesWith(std::function<void(const Settings&)> keepSettings,
 
 Rebinding GUI::rebind(int slotIndex, KeyAction action, const SDL_Keysym& pressed)
 {
+    return changeKeys([&](KeyBindings& keys) { return keys.rebind(slotIndex, action, pressed); });
+}
+
+Rebinding GUI::rebindButton(int slotIndex, KeyAction action, SDL_GameControllerButton pressed)
+{
+    return changeKeys([&](KeyBindings& keys) { return keys.rebindButton(slotIndex, action, pressed); });
+}
+
+Rebinding GUI::changeKeys(const std::function<Rebinding(KeyBindings&)>& change)
+{
     KeyBindings keys = bindings();
-    const Rebinding rebinding = keys.rebind(slotIndex, action, pressed);
+    const Rebinding rebinding = change(keys);
     if (rebinding.done) {
         input.setBindings(keys);
         keepKeys();

@@ -26,13 +26,13 @@
 #include "Settings.h"
 #include "WindowInput.h"
 
-class GUI {
+class GUI : public SettingsKeeper {
 public:
     // Opens the window and loads the font and every fixed image. Throws a
     // WindowError, before anything is drawn, for a missing or spoilt file,
     // for SDL failing, and on a machine with no display to open the window on.
     GUI();
-    virtual ~GUI();
+    ~GUI() override;
     GUI(const GUI&) = delete;
     GUI& operator=(const GUI&) = delete;
 
@@ -128,10 +128,10 @@ public:
     // The player's settings, applied at once: full screen, mute, the number
     // marks and the people's names, and the volumes on the sound heard.
     void applySettings(const Settings& settings);
-    const Settings& settings() const;
+    const Settings& settings() const override;
     // Applies the settings and hands them to be kept, as a settings screen
     // changes them.
-    void changeSettings(const Settings& settings);
+    void changeSettings(const Settings& settings) override;
     // The sound whose volumes and mute follow the settings.
     void hearOn(Audio& audio);
     // Where settings and keys changed in the window go to be kept: those of
@@ -140,9 +140,10 @@ public:
                          std::function<void(const KeyBindings&)> keepBindings);
     // Binds a person's action to the pressed key, as the controls screen
     // asks; the keys are kept at once when it is done.
-    Rebinding rebind(int slotIndex, KeyAction action, const SDL_Keysym& pressed);
+    Rebinding rebind(int slotIndex, KeyAction action, const SDL_Keysym& pressed) override;
+    Rebinding rebindButton(int slotIndex, KeyAction action, SDL_GameControllerButton pressed) override;
     // A person's keys back to the standard ones, kept at once.
-    void restoreStandardKeys(int slotIndex);
+    void restoreStandardKeys(int slotIndex) override;
 
 private:
     friend class GUITestAccess;
@@ -157,6 +158,8 @@ private:
     // Mute and full screen as the keys left them, kept when they changed.
     void followWindowKeys();
     void keepKeys() const;
+    // A binding changed on a copy of the keys, in use and kept once done.
+    Rebinding changeKeys(const std::function<Rebinding(KeyBindings&)>& change);
 
     // The run directory first, then the installed data folder.
     const AssetFiles assetFiles = AssetFiles::standardFolders();

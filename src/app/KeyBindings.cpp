@@ -20,9 +20,40 @@ bool readAction(const std::string& word, KeyAction& action)
     return false;
 }
 
-// What a bindings line says, or why it cannot be used.
-std::string readBindingLine(const std::string& line, int& slotIndex, KeyAction& action, SDL_Keycode& key)
+// What a bindings line says: the person, the action, and the key or the
+// pad's button; or why it cannot be used.
+struct BindingLine {
+    int slotIndex = 0;
+    KeyAction action = KeyAction::bomb;
+    SDL_Keycode key = SDLK_UNKNOWN;
+    SDL_GameControllerButton button = SDL_CONTROLLER_BUTTON_INVALID;
+    std::string problem;
+};
+
+// Lines name a pad's button after this word: "1 bomb pad B".
+constexpr const char* padWord = "pad ";
+
+SDL_GameControllerButton buttonCalled(const std::string& name)
 {
+    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; b++) {
+        const auto button = static_cast<SDL_GameControllerButton>(b);
+        if (KeyBindings::buttonName(button) == name) return button;
+    }
+    return SDL_CONTROLLER_BUTTON_INVALID;
+}
+
+// Why a pad's button cannot steer a combatant, or empty when it can.
+std::string buttonRefusal(SDL_GameControllerButton button)
+{
+    if (button == SDL_CONTROLLER_BUTTON_START) return "Start pauses the game";
+    if (button == SDL_CONTROLLER_BUTTON_GUIDE) return "Guide belongs to the system";
+    if (button <= SDL_CONTROLLER_BUTTON_INVALID || button >= SDL_CONTROLLER_BUTTON_MAX) return "no button of a pad";
+    return {};
+}
+
+BindingLine readBindingLine(const std::string& line)
+{
+    BindingLine read;
     std::istringstream words(line);
     std::string person, actionWord;
     words >> person >> actionWord;
@@ -30,14 +61,25 @@ std::string readBindingLine(const std::string& line, int& slotIndex, KeyAction& 
     std::getline(words >> std::ws, name);
     while (!name.empty() && (name.back() == ' ' || name.back() == '\t' || name.back() == '\r')) name.pop_back();
     if (person.size() != 1 || person[0] < '1' || person[0] > '0' + KeyBindings::slotCount) {
-        return "the person is a number from 1 to " + std::to_string(KeyBindings::slotCount) + ", not " + quotedText(person);
+        read.problem =
+            "the person is a number from 1 to " + std::to_string(KeyBindings::slotCount) + ", not " + quotedText(person);
+        return read;
     }
-    if (!readAction(actionWord, action)) return "the action is up, down, left, right or bomb, not " + quotedText(actionWord);
-    if (name.empty()) return "no key is named";
-    key = SDL_GetKeyFromName(name.c_str());
-    if (key == SDLK_UNKNOWN) return "no key is called " + quotedText(name);
-    slotIndex = person[0] - '1';
-    return {};
+    if (!readAction(actionWord, read.action)) {
+        read.problem = "the action is up, down, left, right or bomb, not " + quotedText(actionWord);
+        return read;
+    }
+    read.slotIndex = person[0] - '1';
+    if (name.empty()) {
+        read.problem = "no key is named";
+    } else if (name.rfind(padWord, 0) == 0) {
+        read.button = buttonCalled(name.substr(std::string(padWord).size()));
+        if (read.button == SDL_CONTROLLER_BUTTON_INVALID) read.problem = "no pad button is called " + quotedText(name);
+    } else {
+        read.key = SDL_GetKeyFromName(name.c_str());
+        if (read.key == SDLK_UNKNOWN) read.problem = "no key is called " + quotedText(name);
+    }
+    return read;
 }
 
 bool isCommentOrBlank(const std::string& line)
@@ -113,6 +155,10 @@ KeyBindings::KeyBindings()
         {K::bySymbol(SDLK_i), K::bySymbol(SDLK_k), K::bySymbol(SDLK_l), K::bySymbol(SDLK_j),
          K::bySymbol(SDLK_RETURN)},
     }};
+    for (SlotButtons& pad : buttons) {
+        pad = {SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+               SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_A};
+    }
     gameKeyTable = {{
         {K::bySymbol(SDLK_ESCAPE), K::bySymbol(SDLK_p)},
         {K::bySymbol(SDLK_q)},
@@ -147,7 +193,74 @@ Rebinding KeyBindings::rebind(int slotIndex, KeyAction action, const SDL_Keysym&
                       " takes " + old.name()};
 }
 
-void KeyBindings::restoreStandardKeys(int slotIndex) { slots.at(slotIndex) = KeyBindings().slot(slotIndex); }
+Rebinding KeyBindings::rebindButton(int slotIndex, KeyAction action, SDL_GameControllerButton pressed)
+{
+    const std::string name = "pad " + buttonName(pressed);
+    const std::string refused = buttonRefusal(pressed);
+    if (!refused.empty()) return {false, "Not " + name + ": " + refused};
+    SlotButtons& pad = buttons.at(slotIndex);
+    const int own = static_cast<int>(action);
+    if (pad[own] == pressed) return {true, name + " stays " + actionWords(slotIndex, action)};
+    // Each person has a pad of their own: only their other actions can
+    // have the button, and the one that had it takes the old one.
+    for (int a = 0; a < keyActionCount; a++) {
+        if (pad[a] != pressed) continue;
+        pad[a] = pad[own];
+        pad[own] = pressed;
+        return {true, name + " is now " + actionWords(slotIndex, action) + "; " +
+                          actionWords(slotIndex, static_cast<KeyAction>(a)) + " takes pad " + buttonName(pad[a])};
+    }
+    pad[own] = pressed;
+    return {true, name + " is now " + actionWords(slotIndex, action)};
+}
+
+void KeyBindings::restoreStandardKeys(int slotIndex)
+{
+    const KeyBindings standard;
+    slots.at(slotIndex) = standard.slot(slotIndex);
+    buttons.at(slotIndex) = standard.padButtons(slotIndex);
+}
+
+const SlotButtons& KeyBindings::padButtons(int slotIndex) const { return buttons.at(slotIndex); }
+
+bool KeyBindings::padAction(int slotIndex, Uint8 button, KeyAction& action) const
+{
+    const SlotButtons& pad = buttons.at(slotIndex);
+    for (int a = 0; a < keyActionCount; a++) {
+        if (pad[a] != button) continue;
+        action = static_cast<KeyAction>(a);
+        return true;
+    }
+    return false;
+}
+
+std::string KeyBindings::buttonName(SDL_GameControllerButton button)
+{
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: return "A";
+        case SDL_CONTROLLER_BUTTON_B: return "B";
+        case SDL_CONTROLLER_BUTTON_X: return "X";
+        case SDL_CONTROLLER_BUTTON_Y: return "Y";
+        case SDL_CONTROLLER_BUTTON_BACK: return "Back";
+        case SDL_CONTROLLER_BUTTON_GUIDE: return "Guide";
+        case SDL_CONTROLLER_BUTTON_START: return "Start";
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "Left stick";
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "Right stick";
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "Left shoulder";
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "Right shoulder";
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return "Cross up";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "Cross down";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "Cross left";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "Cross right";
+        case SDL_CONTROLLER_BUTTON_MISC1: return "Share";
+        case SDL_CONTROLLER_BUTTON_PADDLE1: return "Paddle 1";
+        case SDL_CONTROLLER_BUTTON_PADDLE2: return "Paddle 2";
+        case SDL_CONTROLLER_BUTTON_PADDLE3: return "Paddle 3";
+        case SDL_CONTROLLER_BUTTON_PADDLE4: return "Paddle 4";
+        case SDL_CONTROLLER_BUTTON_TOUCHPAD: return "Touchpad";
+        default: return "Button " + std::to_string(static_cast<int>(button));
+    }
+}
 
 std::string KeyBindings::reservedReason(const SDL_Keysym& key) const
 {
@@ -226,25 +339,28 @@ std::vector<std::string> KeyBindings::applyFile(const std::string& text, const s
     std::string line;
     for (int number = 1; std::getline(lines, line); number++) {
         if (isCommentOrBlank(line)) continue;
-        int slotIndex = 0;
-        KeyAction action = KeyAction::bomb;
-        SDL_Keycode key = SDLK_UNKNOWN;
-        const std::string problem = lineProblem(line, slotIndex, action, key);
-        if (problem.empty()) {
-            bind(slotIndex, action, KeyBinding::bySymbol(key));
-        } else {
+        const std::string problem = applyLine(line);
+        if (!problem.empty()) {
             warnings.push_back(fileName + ", line " + std::to_string(number) + ": " + problem + "; line left out");
         }
     }
     return warnings;
 }
 
-std::string KeyBindings::lineProblem(const std::string& line, int& slotIndex, KeyAction& action,
-                                     SDL_Keycode& key) const
+std::string KeyBindings::applyLine(const std::string& line)
 {
-    const std::string problem = readBindingLine(line, slotIndex, action, key);
-    if (!problem.empty()) return problem;
-    return reservedReason(keysymOf(key));
+    const BindingLine read = readBindingLine(line);
+    if (!read.problem.empty()) return read.problem;
+    if (read.button != SDL_CONTROLLER_BUTTON_INVALID) {
+        const std::string refused = buttonRefusal(read.button);
+        if (!refused.empty()) return "pad " + refused;
+        buttons[read.slotIndex][static_cast<int>(read.action)] = read.button;
+        return {};
+    }
+    const std::string reserved = reservedReason(keysymOf(read.key));
+    if (!reserved.empty()) return reserved;
+    bind(read.slotIndex, read.action, KeyBinding::bySymbol(read.key));
+    return {};
 }
 
 std::string KeyBindings::fileText(const std::string& previous) const
@@ -262,6 +378,13 @@ std::string KeyBindings::fileText(const std::string& previous) const
             if (slots[k][a] == standard.slots[k][a]) continue;
             text += std::to_string(k + 1) + " " + keyActionName(static_cast<KeyAction>(a)) + " " + slots[k][a].name() +
                     "\n";
+        }
+    }
+    for (int k = 0; k < slotCount; k++) {
+        for (int a = 0; a < keyActionCount; a++) {
+            if (buttons[k][a] == standard.buttons[k][a]) continue;
+            text += std::to_string(k + 1) + " " + keyActionName(static_cast<KeyAction>(a)) + " " + padWord +
+                    buttonName(buttons[k][a]) + "\n";
         }
     }
     return text;

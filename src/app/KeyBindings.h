@@ -39,6 +39,9 @@ struct KeyBinding {
 
 // The five keys of one person, in KeyAction order.
 using SlotKeys = std::array<KeyBinding, keyActionCount>;
+// The five buttons of one person's pad, in KeyAction order; its left stick
+// walks as well, whatever they are.
+using SlotButtons = std::array<SDL_GameControllerButton, keyActionCount>;
 
 // What binding a key to a person's action came to: done, done by swapping
 // with the action that had the key, or refused; and the words that say so
@@ -66,8 +69,18 @@ public:
     // settings: a key another action has goes over to this one, which hands
     // its old key to that action; a key the game keeps for itself is refused.
     Rebinding rebind(int slotIndex, KeyAction action, const SDL_Keysym& pressed);
-    // One person's five keys back to the standard table's.
+    // Binds a pad's pressed button to a person's action, as for a key: the
+    // action of that person's that had the button takes the old one; Start,
+    // which pauses, and the system's Guide button are refused.
+    Rebinding rebindButton(int slotIndex, KeyAction action, SDL_GameControllerButton pressed);
+    // One person's five keys and pad buttons back to the standard table's.
     void restoreStandardKeys(int slotIndex);
+    const SlotButtons& padButtons(int slotIndex) const;
+    // The action of the person's that a button of their pad stands for;
+    // false for none.
+    bool padAction(int slotIndex, Uint8 button, KeyAction& action) const;
+    // A pad's button as the player reads it: "A", "Cross up".
+    static std::string buttonName(SDL_GameControllerButton button);
     // Why the key cannot steer a combatant ("Escape pauses the game"), or
     // empty when it can.
     std::string reservedReason(const SDL_Keysym& key) const;
@@ -87,8 +100,8 @@ public:
     void bindGameKeys(GameKey action, std::vector<KeyBinding> keys);
 
     // Applies a bindings file: lines "PERSON ACTION KEY NAME", such as
-    // "1 bomb Right Shift", with blank lines and lines starting with # left
-    // out. A line that cannot be used changes nothing and gives one warning
+    // "1 bomb Right Shift", or "PERSON ACTION pad BUTTON", such as
+    // "1 bomb pad B", with blank lines and lines starting with # left out. A line that cannot be used changes nothing and gives one warning
     // naming the file and the line; the other lines still apply.
     std::vector<std::string> applyFile(const std::string& text, const std::string& fileName);
     // The bindings file that gives these keys: every line of previous that
@@ -99,10 +112,11 @@ public:
 private:
     // The slot and action that have the key, if any: false when none does.
     bool findKey(const SDL_Keysym& key, int& slotIndex, KeyAction& action) const;
-    // Why a key named in a bindings line cannot be had; empty when it can.
-    std::string lineProblem(const std::string& line, int& slotIndex, KeyAction& action, SDL_Keycode& key) const;
+    // Applies one line of a bindings file, or says why it cannot.
+    std::string applyLine(const std::string& line);
 
     std::array<SlotKeys, slotCount> slots;
+    std::array<SlotButtons, slotCount> buttons;
     // In GameKey order.
     std::array<std::vector<KeyBinding>, gameKeyCount> gameKeyTable;
 };

@@ -23,6 +23,10 @@ const std::string& Menu::note() const { return warning; }
 
 void Menu::setNote(std::string note) { warning = std::move(note); }
 
+const std::string& Menu::hint() const { return ownHint; }
+
+void Menu::setHint(std::string hint) { ownHint = std::move(hint); }
+
 void Menu::addChoice(const std::string& words, std::function<void()> choose)
 {
     MenuItem item;

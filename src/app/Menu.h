@@ -64,6 +64,10 @@ public:
     // refused; empty for none.
     const std::string& note() const;
     void setNote(std::string note);
+    // How the screen is worked, said at its foot, where the keys do not do
+    // what they do on other screens; empty for the usual words.
+    const std::string& hint() const;
+    void setHint(std::string hint);
 
     // An item that does something when chosen.
     void addChoice(const std::string& text, std::function<void()> choose);
@@ -112,6 +116,7 @@ private:
     std::string heading;
     std::vector<MenuLine> text;
     std::string warning;
+    std::string ownHint;
     std::vector<MenuItem> entries;
     int chosen = -1;
     int first = 0;

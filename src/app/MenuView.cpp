@@ -76,6 +76,7 @@ std::vector<MenuLine> wrapped(TTF_Font* font, const std::vector<MenuLine>& lines
 
 std::string hintFor(const Menu& screen)
 {
+    if (!screen.hint().empty()) return screen.hint();
     const int index = screen.selected();
     if (index >= 0 && screen.items()[index].typed != nullptr) {
         return "Type, Backspace erases, Return goes on, Escape goes back";
@@ -86,8 +87,10 @@ std::string hintFor(const Menu& screen)
 
 }  // namespace
 
-MenuView::MenuView(SDL_Renderer* drawTo, TTF_Font* title, TTF_Font* item, TTF_Font* line, const ArtTextures& pictures)
-    : renderer(drawTo), titleFont(title), itemFont(item), lineFont(line), art(pictures)
+MenuView::MenuView(const GameWindow& shownIn, TTF_Font* title, TTF_Font* item, TTF_Font* line,
+                   const ArtTextures& pictures)
+    : window(shownIn),
+      renderer(shownIn.renderer()), titleFont(title), itemFont(item), lineFont(line), art(pictures)
 {
 }
 
@@ -174,10 +177,15 @@ void MenuView::drawOverArena(const std::string& text) const
 SDL_Rect MenuView::drawText(TTF_Font* font, const std::string& text, int x, int y, SDL_Color colour, bool centred) const
 {
     if (font == nullptr || text.empty()) return SDL_Rect{x, y, 0, 0};
-    const SurfacePtr surface(TTF_RenderUTF8_Blended(font, text.c_str(), colour));
+    // Made at the window's own size and laid out in the picture's, so that
+    // the words stay sharp in a small or a full-screen window alike.
+    const SurfacePtr surface(TTF_RenderUTF8_Blended(window.crisp(font), text.c_str(), colour));
     if (!surface) return SDL_Rect{x, y, 0, 0};
     const TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
-    const SDL_Rect place = {centred ? x - surface->w / 2 : x, y, surface->w, surface->h};
-    if (texture) SDL_RenderCopy(renderer, texture.get(), nullptr, &place);
+    if (!texture) return SDL_Rect{x, y, 0, 0};
+    int w = 0, h = 0;
+    window.textSize(texture.get(), w, h);
+    const SDL_Rect place = {centred ? x - w / 2 : x, y, w, h};
+    window.drawText(texture.get(), place.x, place.y);
     return place;
 }

@@ -11,12 +11,14 @@
 #include <string>
 
 #include "ArtTextures.h"
+#include "GameWindow.h"
 #include "Menu.h"
 
 class MenuView {
 public:
-    // Fonts: the title's, the items' and the lines'.
-    MenuView(SDL_Renderer* renderer, TTF_Font* titleFont, TTF_Font* itemFont, TTF_Font* lineFont,
+    // Fonts: the title's, the items' and the lines', as the window opened
+    // them at the picture's size; the words are drawn at the window's own.
+    MenuView(const GameWindow& window, TTF_Font* titleFont, TTF_Font* itemFont, TTF_Font* lineFont,
              const ArtTextures& art);
 
     // Draws screen and tells it where its items went, for the mouse.
@@ -30,6 +32,7 @@ private:
     // size.
     SDL_Rect drawText(TTF_Font* font, const std::string& text, int x, int y, SDL_Color colour, bool centred) const;
 
+    const GameWindow& window;
     SDL_Renderer* renderer;
     TTF_Font* titleFont;
     TTF_Font* itemFont;

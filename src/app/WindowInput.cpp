@@ -205,6 +205,19 @@ void WindowInput::readPadEvent(const SDL_Event& event)
 
 void WindowInput::readMenuEvent(const SDL_Event& event)
 {
+    if (event.type == SDL_KEYDOWN && menus.isAwaitingKey()) {
+        // The key to bind, whatever else it would do: a key the game keeps
+        // for itself is refused with a word on screen, not acted on.
+        pressedAside.insert({keyboardDevice, event.key.keysym.scancode});
+        if (event.key.repeat == 0) menus.pressKey(event.key.keysym);
+        return;
+    }
+    if (event.type == SDL_CONTROLLERBUTTONDOWN && menus.isAwaitingKey() &&
+        event.cbutton.button != SDL_CONTROLLER_BUTTON_START) {
+        pressedAside.insert({event.cbutton.which, event.cbutton.button});
+        menus.pressButton(static_cast<SDL_GameControllerButton>(event.cbutton.button));
+        return;
+    }
     const bool typing = menus.menus().top().takesText();
     if (event.type == SDL_KEYDOWN) {
         const SDL_KeyboardEvent& key = event.key;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "ConfigFolder.h"
+#include "GUITestAccess.h"
 #include "GuiFixture.h"
 
 namespace {
@@ -245,4 +246,42 @@ TEST_F(BindingsTest, AFileTheGameCannotReadIsLeftAsItIsUntilAKeyIsChanged)
         gui.applySettings(Settings());
     }
     EXPECT_EQ(readFile(file), unreadable) << "the game wrote a file nobody changed";
+}
+
+TEST_F(BindingsTest, TheControlsScreenBindsThePressedKeyAndRefusesAReservedOne)
+{
+    GUI gui;
+    const ConfigFolder config(folder);
+    std::ostringstream warnings;
+    gui.keepChangesWith(nullptr, [&](const KeyBindings& changed) { config.keepBindings(changed, warnings); });
+    gui.openMainMenu(MatchSetup());
+    const auto menuKey = [&gui](SDL_Keycode sym) {
+        tapKey(sym);
+        gui.menuInput();
+    };
+    const auto top = [&gui]() -> const Menu& { return GUITestAccess::menus(gui).top(); };
+    const auto selected = [&top] { return top().items()[top().selected()].text(); };
+
+    // By real keys: down the main menu to Settings, then Controls, Person 1,
+    // and their first action.
+    for (int k = 0; k < 16 && selected() != "Settings"; k++) menuKey(SDLK_DOWN);
+    ASSERT_EQ(selected(), "Settings");
+    for (const char* screen : {"Settings", "Controls", "Person 1's keys"}) {
+        menuKey(SDLK_RETURN);
+        ASSERT_EQ(top().title(), screen);
+    }
+    ASSERT_EQ(selected(), "Walk up: Up, pad Cross up");
+    menuKey(SDLK_RETURN);
+    ASSERT_EQ(top().title(), "Press a key");
+    menuKey(SDLK_ESCAPE);
+    EXPECT_EQ(top().title(), "Person 1's keys");
+    EXPECT_EQ(top().note(), "Not Escape: Escape pauses the game");
+    EXPECT_EQ(gui.bindings().slot(0)[static_cast<int>(KeyAction::up)].symbol, SDLK_UP);
+
+    menuKey(SDLK_RETURN);
+    menuKey(SDLK_u);
+    EXPECT_EQ(selected(), "Walk up: U, pad Cross up");
+    EXPECT_EQ(top().note(), "U is now person 1's up");
+    EXPECT_NE(readFile(folder + ConfigFolder::bindingsFile).find("1 up U\n"), std::string::npos) << "kept at once";
+    EXPECT_EQ(warnings.str(), "");
 }

@@ -13,6 +13,7 @@ public:
     static TTF_Font* titleFont(GUI& gui) { return gui.window.titleFont(); }
     // Draws the tiles straight to the window every frame, as when the
     // renderer cannot keep the arena in a texture.
+    static const MenuStack& menus(const GUI& gui) { return gui.input.frontDoor().menus(); }
     static void drawTilesEveryFrame(GUI& gui) { gui.arena.tileTextureWanted = false; }
 };
 

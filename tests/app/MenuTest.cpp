@@ -254,3 +254,156 @@ TEST(FrontDoorTest, APadTypesAnAddressOnTheWheelOfCharacters)
     chooseItem(keyboard, "Back");
     EXPECT_EQ(door.menus().top().items()[0].text(), "Address: 1-");
 }
+
+namespace {
+
+// The window's side of the settings screens: what they changed, kept.
+struct KeptSettings : SettingsKeeper {
+    Settings kept;
+    int changes = 0;
+    std::vector<std::pair<int, KeyAction>> rebound;
+    std::vector<int> restored;
+    Rebinding answer{true, "U is now person 2's up"};
+
+    const Settings& settings() const override { return kept; }
+    void changeSettings(const Settings& settings) override
+    {
+        kept = settings;
+        changes++;
+    }
+    Rebinding rebind(int slotIndex, KeyAction action, const SDL_Keysym&) override
+    {
+        rebound.emplace_back(slotIndex, action);
+        return answer;
+    }
+    Rebinding rebindButton(int slotIndex, KeyAction action, SDL_GameControllerButton) override
+    {
+        rebound.emplace_back(slotIndex, action);
+        return answer;
+    }
+    void restoreStandardKeys(int slotIndex) override { restored.push_back(slotIndex); }
+};
+
+SDL_Keysym keysym(SDL_Keycode sym)
+{
+    SDL_Keysym key{};
+    key.sym = sym;
+    key.scancode = SDL_GetScancodeFromKey(sym);
+    return key;
+}
+
+// A front door on the settings screen, as the main menu leads to it.
+struct SettingsDoor {
+    Controls controls;
+    KeptSettings keeper;
+    FrontDoor door{controls};
+
+    explicit SettingsDoor(const std::string& screen)
+    {
+        door.keepSettingsWith(keeper);
+        door.openMain(MatchSetup());
+        chooseItem(door.menus().top(), "Settings");
+        if (!screen.empty()) chooseItem(door.menus().top(), screen);
+    }
+    Menu& top() { return door.menus().top(); }
+};
+
+}  // namespace
+
+TEST(FrontDoorTest, SettingsAreOfferedOnlyWhereTheyCanBeKept)
+{
+    Controls controls;
+    FrontDoor door(controls);
+    door.openMain(MatchSetup());
+    EXPECT_EQ(itemStarting(door.menus().top(), "Settings"), -1);
+    KeptSettings keeper;
+    door.keepSettingsWith(keeper);
+    door.openPause(MatchSetup(), true);
+    EXPECT_GE(itemStarting(door.menus().top(), "Settings"), 0) << "the pause menu has them too";
+}
+
+TEST(FrontDoorTest, SoundAndDisplayChangesApplyAtOnceWithinTheirBounds)
+{
+    SettingsDoor sound("Sound");
+    Menu& screen = sound.top();
+    screen.select(itemStarting(screen, "Effects"));
+    screen.changeValue(-1);
+    EXPECT_EQ(sound.keeper.kept.effectsVolume, Settings::fullVolume - Settings::volumeStep);
+    EXPECT_EQ(screen.items()[screen.selected()].text(), "Effects: 90 %");
+    screen.changeValue(1);
+    screen.changeValue(1);
+    EXPECT_EQ(sound.keeper.kept.effectsVolume, Settings::fullVolume) << "no louder than full";
+    screen.select(itemStarting(screen, "Music"));
+    for (int k = 0; k < 12; k++) screen.changeValue(-1);
+    EXPECT_EQ(sound.keeper.kept.musicVolume, 0) << "no quieter than silence";
+    chooseItem(screen, "Sound: on");
+    EXPECT_TRUE(sound.keeper.kept.muted);
+    EXPECT_GE(itemStarting(screen, "Sound: muted"), 0);
+
+    SettingsDoor display("Display");
+    chooseItem(display.top(), "Full screen: off");
+    display.top().changeValue(1);
+    display.top().select(itemStarting(display.top(), "Combatants marked by number: off"));
+    display.top().changeValue(-1);
+    EXPECT_FALSE(display.keeper.kept.fullScreen) << "chosen on, then changed back off";
+    EXPECT_TRUE(display.keeper.kept.numberMarks);
+    EXPECT_EQ(display.keeper.changes, 3);
+}
+
+TEST(FrontDoorTest, NamesTypedAreKeptFittedWhenChosenOrLeft)
+{
+    SettingsDoor names("Names");
+    Menu& screen = names.top();
+    screen.select(itemStarting(screen, "Person 2"));
+    for (int k = 0; k < 8; k++) screen.eraseText();
+    screen.typeText("  Ana  ");
+    screen.choose();
+    EXPECT_EQ(names.keeper.kept.names[1], "Ana") << "spaces at the ends dropped";
+    EXPECT_EQ(screen.items()[screen.selected()].text(), "Person 3: Player 3") << "Return goes on to the next";
+    for (int k = 0; k < 8; k++) screen.eraseText();
+    screen.typeText("Bartholomew the Great");
+    names.door.menus().back();
+    EXPECT_EQ(names.keeper.kept.names[2], Settings::fittedName("Bartholomew the Great", 3)) << "kept on going back";
+
+    // A pad types on the wheel, for the person its item names.
+    SettingsDoor padNames("Names");
+    Menu& list = padNames.top();
+    list.select(itemStarting(list, "Type with a pad"));
+    list.changeValue(-1);
+    list.choose();
+    Menu& keyboard = padNames.top();
+    chooseItem(keyboard, "Erase");
+    keyboard.select(1);
+    keyboard.choose();
+    chooseItem(keyboard, "Done");
+    EXPECT_EQ(padNames.keeper.kept.names[3], "Player A");
+}
+
+TEST(FrontDoorTest, AnActionWaitsForItsKeyAndSaysHowTheBindingWent)
+{
+    SettingsDoor controls("Controls");
+    chooseItem(controls.top(), "Person 2");
+    Menu& person = controls.top();
+    ASSERT_EQ(person.items()[0].text(), "Walk up: " + controls.controls.bindings().slot(1)[0].name() + ", pad Cross up");
+    chooseItem(person, "Walk up");
+    EXPECT_TRUE(controls.door.isAwaitingKey());
+    EXPECT_EQ(controls.top().title(), "Press a key");
+    controls.door.pressKey(keysym(SDLK_u));
+    EXPECT_FALSE(controls.door.isAwaitingKey());
+    EXPECT_EQ(controls.keeper.rebound, (std::vector<std::pair<int, KeyAction>>{{1, KeyAction::up}}));
+    EXPECT_EQ(&controls.top(), &person) << "back on the person's keys";
+    EXPECT_EQ(person.note(), "U is now person 2's up");
+
+    // Going back from the waiting screen binds nothing; the standard keys
+    // come back on their own item.
+    chooseItem(person, "Lay a bomb");
+    controls.door.menus().back();
+    EXPECT_FALSE(controls.door.isAwaitingKey());
+    controls.door.pressKey(keysym(SDLK_v));
+    EXPECT_EQ(controls.keeper.rebound.size(), 1u);
+    chooseItem(person, "Walk right");
+    controls.door.pressButton(SDL_CONTROLLER_BUTTON_Y);
+    EXPECT_EQ(controls.keeper.rebound.back(), std::make_pair(1, KeyAction::right)) << "a pad's button binds alike";
+    chooseItem(person, "Back to the standard keys");
+    EXPECT_EQ(controls.keeper.restored, std::vector<int>{1});
+}

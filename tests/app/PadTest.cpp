@@ -2,6 +2,11 @@
 // game controller path runs: plugging in, the cross, the left stick and its
 // dead zone, the south button laying a bomb on release, Start pausing, and
 // unplugging in the middle of a match.
+#include <filesystem>
+#include <sstream>
+
+#include "ConfigFolder.h"
+#include "GUITestAccess.h"
 #include "GuiFixture.h"
 
 namespace {
@@ -51,6 +56,15 @@ private:
 std::vector<Command> turn(GUI& gui, Board& board)
 {
     return gui.playersInput(board.getNumberOfPlayers());
+}
+
+// A button pressed and let go on the menus.
+void pressOnMenu(GUI& gui, VirtualPad& pad, SDL_GameControllerButton b)
+{
+    pad.button(b, true);
+    gui.menuInput();
+    pad.button(b, false);
+    gui.menuInput();
 }
 
 }  // namespace
@@ -164,12 +178,7 @@ TEST_F(PadTest, APadRunsTheMenus)
     VirtualPad pad;
     gui.openMainMenu(MatchSetup());
     gui.menuInput();
-    const auto press = [&](SDL_GameControllerButton b) {
-        pad.button(b, true);
-        gui.menuInput();
-        pad.button(b, false);
-        gui.menuInput();
-    };
+    const auto press = [&](SDL_GameControllerButton b) { pressOnMenu(gui, pad, b); };
     // Down to the people, one more, the stick back up to Play.
     press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
@@ -189,4 +198,98 @@ TEST_F(PadTest, APadRunsTheMenus)
     // What a pad pressed on the menus lays nothing once the match plays.
     Board board(2, 2);
     EXPECT_EQ(turn(gui, board), (std::vector<Command>{{0, 0, false}, {0, 0, false}}));
+}
+
+TEST_F(PadTest, APadButtonIsBoundOnTheControlsScreenAndSteersFromThen)
+{
+    GUI gui;
+    const std::string folder = runDir + "/config/";
+    std::filesystem::create_directories(folder);
+    const ConfigFolder config(folder);
+    std::ostringstream warnings;
+    gui.keepChangesWith(nullptr, [&](const KeyBindings& changed) { config.keepBindings(changed, warnings); });
+    VirtualPad pad;
+    gui.openMainMenu(MatchSetup());
+    gui.menuInput();
+    const auto press = [&](SDL_GameControllerButton b) { pressOnMenu(gui, pad, b); };
+    const auto top = [&gui]() -> const Menu& { return GUITestAccess::menus(gui).top(); };
+    const auto selected = [&top] { return top().items()[top().selected()].text(); };
+    for (int k = 0; k < 16 && selected() != "Settings"; k++) press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    // Settings, Controls, Person 1, then their bomb, the fifth action.
+    for (int k = 0; k < 3; k++) press(SDL_CONTROLLER_BUTTON_A);
+    for (int k = 0; k < 4; k++) press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    ASSERT_EQ(selected(), "Lay a bomb: Keypad 0, pad A");
+
+    // Start goes back rather than binding; then B is the new bomb button.
+    press(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_EQ(top().title(), "Press a key");
+    press(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_EQ(top().title(), "Person 1's keys");
+    EXPECT_EQ(selected(), "Lay a bomb: Keypad 0, pad A");
+    press(SDL_CONTROLLER_BUTTON_A);
+    press(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(top().title(), "Person 1's keys");
+    EXPECT_EQ(top().note(), "pad B is now person 1's bomb");
+    EXPECT_EQ(selected(), "Lay a bomb: Keypad 0, pad B");
+    KeyBindings kept;
+    config.readBindings(kept, warnings);
+    EXPECT_EQ(kept.padButtons(0)[static_cast<int>(KeyAction::bomb)], SDL_CONTROLLER_BUTTON_B) << "kept at once";
+    EXPECT_EQ(warnings.str(), "");
+
+    // Back to the main menu and into a match, where B lays the bomb on
+    // release and A no longer does.
+    for (int k = 0; k < 3; k++) press(SDL_CONTROLLER_BUTTON_START);
+    for (int k = 0; k < 16 && selected().rfind("Play", 0) != 0; k++) press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    press(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_TRUE(gui.takeMenuChoice().has_value());
+    Board board(1, 3);
+    const auto tap = [&](SDL_GameControllerButton b) {
+        pad.button(b, true);
+        turn(gui, board);
+        pad.button(b, false);
+        return turn(gui, board);
+    };
+    turn(gui, board);
+    EXPECT_EQ(tap(SDL_CONTROLLER_BUTTON_A), (std::vector<Command>{{0, 0, false}}));
+    EXPECT_EQ(tap(SDL_CONTROLLER_BUTTON_B), (std::vector<Command>{{0, 0, true}}));
+}
+
+TEST(PadBindingsTest, ButtonsSwapWithinAPersonAndTheGamesOwnAreRefused)
+{
+    KeyBindings keys;
+    const struct {
+        KeyAction action;
+        SDL_GameControllerButton pressed;
+        bool done;
+        const char* said;
+    } cases[] = {
+        {KeyAction::bomb, SDL_CONTROLLER_BUTTON_X, true, "pad X is now person 2's bomb"},
+        {KeyAction::up, SDL_CONTROLLER_BUTTON_X, true, "pad X is now person 2's up; person 2's bomb takes pad Cross up"},
+        {KeyAction::up, SDL_CONTROLLER_BUTTON_X, true, "pad X stays person 2's up"},
+        {KeyAction::left, SDL_CONTROLLER_BUTTON_START, false, "Not pad Start: Start pauses the game"},
+        {KeyAction::left, SDL_CONTROLLER_BUTTON_GUIDE, false, "Not pad Guide: Guide belongs to the system"},
+    };
+    for (const auto& c : cases) {
+        const Rebinding result = keys.rebindButton(1, c.action, c.pressed);
+        EXPECT_EQ(result.done, c.done) << c.said;
+        EXPECT_EQ(result.said, c.said);
+    }
+    KeyAction action = KeyAction::down;
+    ASSERT_TRUE(keys.padAction(1, SDL_CONTROLLER_BUTTON_DPAD_UP, action));
+    EXPECT_EQ(action, KeyAction::bomb);
+    EXPECT_FALSE(keys.padAction(1, SDL_CONTROLLER_BUTTON_A, action)) << "A was given up";
+    EXPECT_TRUE(keys.padAction(0, SDL_CONTROLLER_BUTTON_A, action)) << "another person's pad is their own";
+
+    // Written and read back, the file gives the same buttons; bad pad lines
+    // are named.
+    const std::string text = keys.fileText("");
+    EXPECT_NE(text.find("2 up pad X\n2 bomb pad Cross up\n"), std::string::npos) << text;
+    KeyBindings reread;
+    EXPECT_TRUE(reread.applyFile(text, "keys.txt").empty());
+    EXPECT_EQ(reread.padButtons(1), keys.padButtons(1));
+    EXPECT_EQ(reread.applyFile("1 up pad Z\n1 up pad Start\n", "keys.txt"),
+              (std::vector<std::string>{"keys.txt, line 1: no pad button is called 'pad Z'; line left out",
+                                        "keys.txt, line 2: pad Start pauses the game; line left out"}));
+    keys.restoreStandardKeys(1);
+    EXPECT_EQ(keys.padButtons(1), KeyBindings().padButtons(1));
 }
