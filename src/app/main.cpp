@@ -324,7 +324,8 @@ int watchReplay(const std::string& path, const ConfigFolder& folder)
 // into it; without them the game opens on its main menu.
 bool asksForMatch(const GameOptions& options)
 {
-    return options.countsGiven || options.levelGiven || options.host || !options.join.host.empty();
+    return options.countsGiven || options.levelGiven || options.lengthGiven || options.host ||
+           !options.join.host.empty();
 }
 
 // What the command line asks for: a replay watched, or the main menu, a match

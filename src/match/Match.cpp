@@ -10,11 +10,12 @@ Board boardFor(const MatchSetup& setup, std::optional<unsigned int> seed)
 
 // The line-up of a match whose computer seats may each play their own level:
 // the first one's stands for all where a single level is asked for.
-MatchSetup lineUpOf(int people, const std::vector<ComputerLevel>& computerLevels)
+MatchSetup lineUpOf(int people, const std::vector<ComputerLevel>& computerLevels, const MatchLength& length)
 {
     MatchSetup setup;
     setup.humans = people;
     setup.ais = static_cast<int>(computerLevels.size());
+    setup.length = length;
     if (!computerLevels.empty()) setup.level = computerLevels.front();
     return setup;
 }
@@ -35,17 +36,18 @@ Match::Match(const MatchSetup& setup, std::optional<unsigned int> seed, Recordin
       tally(static_cast<int>(arena.getPlayers().size())),
       figures(static_cast<int>(arena.getPlayers().size()))
 {
-    if (recording == Recording::kept) recorder.emplace(arena, setup.aiLevels());
+    if (recording == Recording::kept) recorder.emplace(arena, setup.aiLevels(), setup.length);
 }
 
-Match::Match(int people, const std::vector<ComputerLevel>& computerLevels, unsigned int seed, Recording recording)
-    : lineUp(lineUpOf(people, computerLevels)),
+Match::Match(int people, const std::vector<ComputerLevel>& computerLevels, unsigned int seed, Recording recording,
+             const MatchLength& length)
+    : lineUp(lineUpOf(people, computerLevels, length)),
       arena(people, computerLevels, seed),
       points(static_cast<int>(arena.getPlayers().size())),
       tally(static_cast<int>(arena.getPlayers().size())),
       figures(static_cast<int>(arena.getPlayers().size()))
 {
-    if (recording == Recording::kept) recorder.emplace(arena, computerLevels);
+    if (recording == Recording::kept) recorder.emplace(arena, computerLevels, length);
 }
 
 int Match::playTurn(const std::vector<Command>& commands, const std::vector<SeatLeaving>& leaving)
@@ -71,6 +73,10 @@ void Match::layOutNextGame()
 }
 
 bool Match::isGameOver() const { return arena.endGame() != 0; }
+
+bool Match::isOver() const { return isGameOver() && lineUp.length.isReached(figures); }
+
+int Match::winner() const { return matchWinner(figures); }
 
 const Board& Match::board() const { return arena; }
 

@@ -40,7 +40,7 @@ public:
                    Recording recording = Recording::kept);
     // people seats, then one computer seat per level, from seed.
     Match(int people, const std::vector<ComputerLevel>& computerLevels, unsigned int seed,
-          Recording recording = Recording::kept);
+          Recording recording = Recording::kept, const MatchLength& length = MatchLength());
     // A match is one: copies would share the board's combatants.
     Match(const Match&) = delete;
     Match& operator=(const Match&) = delete;
@@ -60,6 +60,11 @@ public:
 
     // The game on the board is over and awaits layOutNextGame.
     bool isGameOver() const;
+    // The game just finished was the match's last: its length is reached.
+    // An endless match is never over.
+    bool isOver() const;
+    // Who won the match, by most games won: a playerId, or 0 for a tie.
+    int winner() const;
     const Board& board() const;
     const MatchSetup& setup() const;
     // Entry k belongs to the combatant whose playerId is k + 1.

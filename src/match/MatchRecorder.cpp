@@ -44,13 +44,15 @@ std::string sizeProblem(const std::string& text)
 
 }  // namespace
 
-MatchRecorder::MatchRecorder(const Board& board, const std::vector<ComputerLevel>& computerLevels)
+MatchRecorder::MatchRecorder(const Board& board, const std::vector<ComputerLevel>& computerLevels,
+                             const MatchLength& length)
     : scores(static_cast<int>(board.getPlayers().size()))
 {
     std::vector<std::string> levelNames;
     for (ComputerLevel level : computerLevels) levelNames.push_back(computerLevelName(level));
     levelNames.resize(computerSeats(board), computerLevelName(::computerLevels().front()));
     replay = Replay(board.getSeed(), board.getNumberOfPlayers(), std::move(levelNames));
+    replay.setLength(length);
     // A match closed before its first turn ends on the board it began with.
     replay.setFinalBoard(boardDigest(board));
     replay.setFinalScores(scores.get());

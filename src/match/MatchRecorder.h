@@ -22,7 +22,8 @@ public:
     // The seed and the seats of the board's match; computerLevels holds the
     // level of each computer seat in seat order, the standard level where it
     // stops short.
-    MatchRecorder(const Board& board, const std::vector<ComputerLevel>& computerLevels);
+    MatchRecorder(const Board& board, const std::vector<ComputerLevel>& computerLevels,
+                  const MatchLength& length = MatchLength());
 
     // The commands handed over before a turn, recorded once that turn is
     // played, with the board it left: every Replay::boardEvery turns in a

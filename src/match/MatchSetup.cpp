@@ -26,7 +26,11 @@ std::string MatchSetup::problem() const
 
 std::string MatchSetup::toText() const
 {
-    return "humans " + std::to_string(humans) + "\nais " + std::to_string(ais) + "\nlevel " + computerLevelName(level) + "\n";
+    std::string text =
+        "humans " + std::to_string(humans) + "\nais " + std::to_string(ais) + "\nlevel " + computerLevelName(level) + "\n";
+    // An endless match is kept as it always was.
+    if (!length.isEndless()) text += "length " + length.words() + "\n";
+    return text;
 }
 
 MatchSetup MatchSetup::fromText(const std::string& text, std::string& problem)
@@ -39,6 +43,13 @@ MatchSetup MatchSetup::fromText(const std::string& text, std::string& problem)
         std::istringstream words(line);
         std::string name, value, extra;
         if (!(words >> name)) continue;
+        if (name == "length") {
+            std::string kind, count;
+            words >> kind >> count;
+            const std::string fault = words >> extra ? "too many words" : MatchLength::fromWords(kind, count, setup.length);
+            if (!fault.empty()) problem = "line " + std::to_string(number) + ": " + fault;
+            continue;
+        }
         const bool oneValue = static_cast<bool>(words >> value) && !(words >> extra);
         std::size_t used = 0;
         const auto count = [&](int& out) {
@@ -75,7 +86,7 @@ std::vector<ComputerLevel> MatchSetup::aiLevels() const
 
 bool MatchSetup::operator==(const MatchSetup& other) const
 {
-    return humans == other.humans && ais == other.ais && level == other.level;
+    return humans == other.humans && ais == other.ais && level == other.level && length == other.length;
 }
 
 bool MatchSetup::operator!=(const MatchSetup& other) const { return !(*this == other); }

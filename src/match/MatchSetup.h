@@ -8,6 +8,7 @@
 
 #include "Arena.h"
 #include "ComputerLevel.h"
+#include "MatchLength.h"
 
 struct MatchSetup {
     // An arena has four start corners; one combatant alone has no match.
@@ -22,12 +23,14 @@ struct MatchSetup {
     // How the computer combatants play, and the computer combatant taking
     // the seat of a person who left.
     ComputerLevel level = computerLevels().front();
+    // Endless unless the player asks for an end.
+    MatchLength length;
 
     // Why this match cannot be played, or empty when it can.
     std::string problem() const;
 
     // The set-up as kept between runs: "humans N", "ais M" and "level L",
-    // one a line.
+    // one a line, and "length first-to 3" for a match that ends.
     std::string toText() const;
     // Reads what toText wrote, starting from the standard match. On a
     // fault, problem names it (with its line) and the result is unusable.

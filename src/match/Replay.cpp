@@ -90,6 +90,10 @@ void Replay::setFinalScores(const std::vector<int>& scores) { finalScores = scor
 
 void Replay::setFinalBoard(const std::string& digest) { finalBoard = digest; }
 
+void Replay::setLength(const MatchLength& matchLength) { length = matchLength; }
+
+const MatchLength& Replay::getLength() const { return length; }
+
 unsigned int Replay::getSeed() const { return seed; }
 int Replay::getHumans() const { return humans; }
 const std::vector<std::string>& Replay::getComputerLevels() const { return computerLevels; }
@@ -110,6 +114,7 @@ const std::vector<BoardCheck>& Replay::getBoardChecks() const { return boardChec
 
 int Replay::getFormatVersion() const
 {
+    if (!length.isEndless()) return lengthFormatVersion;
     if (!boardChecks.empty()) return boardLineFormatVersion;
     return handOvers.empty() ? firstFormatVersion : handOverFormatVersion;
 }
@@ -125,6 +130,7 @@ std::string Replay::toText() const
     text += "computers";
     for (const std::string& level : computerLevels) text += " " + level;
     text += "\n";
+    if (!length.isEndless()) text += "length " + length.words() + "\n";
 
     std::size_t game = 0;
     std::size_t handOver = 0;

@@ -12,6 +12,7 @@
 
 #include "Board.h"
 #include "Command.h"
+#include "MatchLength.h"
 
 // A game ended after the given turn of the match (counted from 1).
 struct GameOver {
@@ -50,8 +51,11 @@ public:
     static constexpr int firstFormatVersion = 1;
     static constexpr int handOverFormatVersion = 2;
     static constexpr int boardLineFormatVersion = 3;
+    // A match that ends, rather than going on for ever, says when in a line
+    // of its own; only such a replay is of this version.
+    static constexpr int lengthFormatVersion = 4;
     // The latest version: this build reads every one up to it.
-    static constexpr int formatVersion = boardLineFormatVersion;
+    static constexpr int formatVersion = lengthFormatVersion;
     // Turns between two board lines: a second of play, as often as machines
     // playing one match compare their boards. Part of the format: a version 3
     // replay holds a board line after every such turn.
@@ -88,6 +92,9 @@ public:
     void setFinalScores(const std::vector<int>& scores);
     // boardDigest() of the board as the last turn left it, for the check line.
     void setFinalBoard(const std::string& digest);
+    // When the match ends; endless unless set.
+    void setLength(const MatchLength& length);
+    const MatchLength& getLength() const;
 
     unsigned int getSeed() const;
     int getHumans() const;
@@ -113,6 +120,7 @@ private:
     unsigned int seed = 0;
     int humans = 0;
     std::vector<std::string> computerLevels;
+    MatchLength length;
     // Runs are kept flat: a long match has many of them and each would
     // otherwise carry an allocation of its own.
     std::vector<int> runTurns;

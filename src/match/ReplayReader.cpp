@@ -184,7 +184,15 @@ std::string ReplayReader::readLine(const std::string& line)
     case 2: return readSeedLine(words);
     case 3: return readHumansLine(words);
     case 4: return readComputersLine(words);
+    case 5:
+        // A match that ends says so here, and only it is of that version.
+        if (formatVersion >= Replay::lengthFormatVersion) return readLengthLine(words);
+        break;
     default: break;
+    }
+    if (words[0] == "length") {
+        return "a length line comes right after the computers line, in replay format version " +
+               std::to_string(Replay::lengthFormatVersion);
     }
     if (words[0] == "board") return readBoardLine(words);
     // Nothing else follows the turn a board line is due after.
@@ -251,6 +259,17 @@ std::string ReplayReader::readComputersLine(const std::vector<std::string>& word
                std::to_string(MatchSetup::maxCombatants) + " combatants, this one " + std::to_string(combatants);
     }
     replay = Replay(seed, humans, levels);
+    return {};
+}
+
+std::string ReplayReader::readLengthLine(const std::vector<std::string>& words)
+{
+    if (words[0] != "length") return "expected the length line, found " + quotedText(words[0]);
+    if (words.size() != 3) return "the length line is 'length first-to N' or 'length games N'";
+    MatchLength length;
+    const std::string error = MatchLength::fromWords(words[1], words[2], length);
+    if (!error.empty()) return error;
+    replay.setLength(length);
     return {};
 }
 

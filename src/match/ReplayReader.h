@@ -57,6 +57,7 @@ private:
     std::string readSeedLine(const std::vector<std::string>& words);
     std::string readHumansLine(const std::vector<std::string>& words);
     std::string readComputersLine(const std::vector<std::string>& words);
+    std::string readLengthLine(const std::vector<std::string>& words);
     std::string readRunLine(const std::vector<std::string>& words);
     std::string readGameLine(const std::vector<std::string>& words);
     std::string readHandOverLine(const std::vector<std::string>& words);

@@ -9,12 +9,16 @@ namespace {
 
 // Every option, for the line that refuses an unknown one.
 const char* const optionNames =
-    "--humans, --ais, --level, --record, --replay, --host, --join, --pace-report, --help, --version";
+    "--humans, --ais, --level, --first-to, --games, --record, --replay, --host, --join, --pace-report, --help, "
+    "--version";
+
+// The options that end a match.
+bool isLengthOption(const std::string& name) { return name == "--first-to" || name == "--games"; }
 
 bool takesValue(const std::string& name)
 {
     return name == "--humans" || name == "--ais" || name == "--level" || name == "--record" || name == "--replay" ||
-           name == "--join";
+           name == "--join" || isLengthOption(name);
 }
 
 bool takesPath(const std::string& name) { return name == "--record" || name == "--replay"; }
@@ -26,6 +30,7 @@ std::string allowedValues(const std::string& name)
 {
     if (takesPath(name)) return "the path of a replay file";
     if (name == "--join") return "HOST or HOST:PORT";
+    if (isLengthOption(name)) return "a whole number from 1 to " + std::to_string(MatchLength::mostGames);
     return name == "--level" ? "one of " + computerLevelList() : countRange();
 }
 
@@ -47,6 +52,7 @@ MatchSetup GameOptions::over(const MatchSetup& kept) const
         chosen.ais = setup.ais;
     }
     if (levelGiven) chosen.level = setup.level;
+    if (lengthGiven) chosen.length = setup.length;
     return chosen;
 }
 
@@ -88,6 +94,13 @@ ParsedGameOptions parseGameOptions(const std::vector<std::string>& args)
             } else {
                 parsed.error = "--level wants " + allowedValues(name) + ", not '" + value + "'";
             }
+        } else if (isLengthOption(name)) {
+            long long count = 0;
+            parsed.error = o.lengthGiven ? "--first-to and --games both say when the match ends: give one of them, once"
+                                         : readNumberOption(name, value, 1, MatchLength::mostGames, count);
+            const int games = static_cast<int>(count);
+            o.setup.length = name == "--first-to" ? MatchLength::firstTo(games) : MatchLength::games(games);
+            o.lengthGiven = true;
         } else if (takesPath(name)) {
             if (value.empty()) parsed.error = name + " needs a value: " + allowedValues(name);
             (name == "--record" ? o.recordPath : o.replayPath) = value;
@@ -107,9 +120,9 @@ ParsedGameOptions parseGameOptions(const std::vector<std::string>& args)
     }
     if (!parsed.error.empty()) return parsed;
     // A replay brings its own seats, levels and commands.
-    if (!o.replayPath.empty() && (humansGiven || aisGiven || o.levelGiven || !o.recordPath.empty())) {
-        parsed.error = "--replay plays the match as it was recorded: --humans, --ais, --level and --record do not go "
-                       "with it";
+    if (!o.replayPath.empty() && (humansGiven || aisGiven || o.levelGiven || o.lengthGiven || !o.recordPath.empty())) {
+        parsed.error = "--replay plays the match as it was recorded: --humans, --ais, --level, --first-to, --games "
+                       "and --record do not go with it";
         return parsed;
     }
     const bool joining = !o.join.host.empty();
@@ -119,6 +132,12 @@ ParsedGameOptions parseGameOptions(const std::vector<std::string>& args)
     }
     if ((o.host || joining) && !o.replayPath.empty()) {
         parsed.error = "--replay watches a recorded match: --host and --join do not go with it";
+        return parsed;
+    }
+    // Machines that play one match do not yet agree on its end: a match
+    // across machines goes on until its people leave.
+    if ((o.host || joining) && o.lengthGiven) {
+        parsed.error = "--first-to and --games end a match at this machine; a match across machines is endless";
         return parsed;
     }
     // The host chooses the match; the one joining plays it.
@@ -143,7 +162,8 @@ ParsedGameOptions parseGameOptions(const std::vector<std::string>& args)
 std::string gameUsage(const std::string& program)
 {
     return "usage: " + program +
-           " [--humans N] [--ais M] [--level L] [--record FILE] [--pace-report] [--help] [--version]\n"
+           " [--humans N] [--ais M] [--level L] [--first-to N | --games N] [--record FILE] [--pace-report]\n"
+           "       [--help] [--version]\n"
            "       " + program + " --replay FILE\n"
            "       " + program + " --host [PORT] [--humans N] [--ais M] [--level L] [--record FILE]\n"
            "       " + program + " --join HOST[:PORT] [--record FILE]\n"
@@ -155,6 +175,9 @@ std::string gameUsage(const std::string& program)
            computerLevelList() +
            " (default " + computerLevelName(computerLevels().front()) +
            ")\n"
+           "  --first-to N end the match once a combatant has won N games, 1 to 99\n"
+           "  --games N    end the match after N games, 1 to 99 (without either, the match goes on\n"
+           "               until you leave it, keeping the scores)\n"
            "  --record F   write the match's replay to the file F when the match ends (without it,\n"
            "               the last match is kept as last-match.replay in the game's data folder)\n"
            "  --replay F   watch the match recorded in the replay file F at its own pace; P or Escape\n"
@@ -172,9 +195,9 @@ std::string gameUsage(const std::string& program)
            "               took and the processor time used, on standard error\n"
            "  --help       this text\n"
            "  --version    the game's version\n"
-           "Without --humans, --ais, --level, --host, --join or --replay the game opens on its main menu,\n"
-           "where Play starts the match last chosen; options that name part of a match take the rest\n"
-           "from it.\n";
+           "Without --humans, --ais, --level, --first-to, --games, --host, --join or --replay the game\n"
+           "opens on its main menu, where Play starts the match last chosen; options that name part of\n"
+           "a match take the rest from it.\n";
 }
 
 std::string tryHelp(const std::string& program) { return "Try '" + program + " --help'.\n"; }

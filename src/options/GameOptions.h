@@ -15,6 +15,8 @@ struct GameOptions {
     // What the command line said itself: only that wins over a kept choice.
     bool countsGiven = false;
     bool levelGiven = false;
+    // --first-to or --games: the match ends.
+    bool lengthGiven = false;
     bool help = false;
     bool version = false;
     // Tell the match's pace on standard error when it ends.
@@ -32,7 +34,8 @@ struct GameOptions {
 
     // The match to play when the player's kept choice is `kept`: the numbers
     // of combatants come from the command line if it named either of them,
-    // otherwise both from the kept choice; likewise the computer level.
+    // otherwise both from the kept choice; likewise the computer level and
+    // the match's length.
     MatchSetup over(const MatchSetup& kept) const;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "GameTally.h"
 #include "Match.h"
 #include "MatchFigures.h"
+#include "MatchLength.h"
+#include "ReplayPlayer.h"
+#include "ReplayReader.h"
 
 TEST(GameTallyTest, CountsEachSeatsDeedsFromTheTurnsEvents)
 {
@@ -134,4 +138,72 @@ TEST(MatchFiguresTest, AMatchCountsEveryGameItPlays)
         bombs += figures.seat(id).bombsLaid;
     }
     EXPECT_GT(bombs, 0);
+}
+
+TEST(MatchLengthTest, AMatchEndsAtItsLengthAndIsWonByMostWins)
+{
+    // Games won, in seat order, as finished games add them up.
+    const auto figuresOf = [](const std::vector<int>& wins, int drawn) {
+        MatchFigures figures(static_cast<int>(wins.size()));
+        const std::vector<SeatRecord> game(wins.size());
+        for (std::size_t k = 0; k < wins.size(); k++) {
+            for (int w = 0; w < wins[k]; w++) figures.addGame(game, static_cast<int>(k) + 1);
+        }
+        for (int d = 0; d < drawn; d++) figures.addGame(game, 0);
+        return figures;
+    };
+    const struct {
+        MatchLength length;
+        std::vector<int> wins;
+        int drawn;
+        bool over;
+        int winner;
+    } cases[] = {
+        {MatchLength(), {40, 3, 0, 0}, 9, false, 1},
+        {MatchLength::firstTo(3), {2, 2, 2, 0}, 5, false, 0},
+        {MatchLength::firstTo(3), {2, 3, 1, 0}, 0, true, 2},
+        {MatchLength::games(5), {1, 1, 0, 0}, 2, false, 0},
+        {MatchLength::games(5), {1, 1, 0, 0}, 3, true, 0},
+        {MatchLength::games(5), {0, 2, 1, 0}, 2, true, 2},
+        {MatchLength::games(2), {0, 0, 0, 0}, 2, true, 0},
+    };
+    for (const auto& c : cases) {
+        const MatchFigures figures = figuresOf(c.wins, c.drawn);
+        EXPECT_EQ(c.length.isReached(figures), c.over) << c.length.text();
+        EXPECT_EQ(matchWinner(figures), c.winner) << c.length.text();
+    }
+    EXPECT_EQ(MatchLength::firstTo(3).text(), "first to 3");
+    EXPECT_EQ(MatchLength::games(1).text(), "1 game");
+}
+
+TEST(MatchLengthTest, AMatchToOneWinIsOverWithItsWinnerAndItsReplaySaysSo)
+{
+    Match match(0, std::vector<ComputerLevel>(4, ComputerLevel::classic), 11, Match::Recording::kept,
+                MatchLength::firstTo(1));
+    int games = 0;
+    for (; games < 20 && !match.isOver(); games++) {
+        if (games > 0) match.layOutNextGame();
+        while (!match.isGameOver()) match.playTurn({});
+        // A game without a winner leaves the match to go on.
+        EXPECT_EQ(match.isOver(), match.board().endGame() > 0);
+    }
+    ASSERT_TRUE(match.isOver());
+    EXPECT_EQ(match.winner(), match.board().endGame());
+    EXPECT_EQ(match.matchFigures().seat(match.winner()).wins, 1);
+
+    const std::string text = match.recording()->getReplay().toText();
+    EXPECT_EQ(text.rfind("fusefight-replay 4\nseed 11\nhumans 0\ncomputers classic classic classic classic\n"
+                         "length first-to 1\n",
+                         0),
+              0u)
+        << text.substr(0, 200);
+    std::istringstream in(text);
+    ReplayReading read = ReplayReader("first.replay").read(in);
+    ASSERT_EQ(read.error, "");
+    EXPECT_EQ(read.replay.getLength(), MatchLength::firstTo(1));
+    EXPECT_EQ(read.replay.toText(), text);
+    ReplayPlayer player(std::move(read.replay));
+    while (!player.isFinished()) player.playTurn();
+    EXPECT_EQ(player.getDivergence(), "");
+    EXPECT_EQ(static_cast<int>(player.getGames().size()), games);
 }

@@ -55,7 +55,7 @@ string(RANDOM LENGTH 3000 RANDOM_SEED 7 noise)
 file(WRITE ${WORK}/noise.replay "${noise}")
 execute_process(COMMAND truncate -s 1G ${WORK}/huge.replay RESULT_VARIABLE truncated)
 foreach(bad "cut.replay:[0-9]+: the last line is cut short"
-            "newer.replay:1: replay format version 9, this build reads versions 1 to 3 only"
+            "newer.replay:1: replay format version 9, this build reads versions 1 to 4 only"
             "noise.replay:1: not a replay"
             "huge.replay: 1073741824 bytes, more than a replay can hold"
             "missing.replay: cannot be opened")

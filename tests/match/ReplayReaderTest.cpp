@@ -20,6 +20,8 @@ const std::string header = "fusefight-replay 1\nseed 7\nhumans 1\ncomputers clas
 const std::string later = "fusefight-replay 2\nseed 7\nhumans 1\ncomputers classic classic\n";
 // And in the version with a board line every fifty turns.
 const std::string checked = "fusefight-replay 3\nseed 7\nhumans 1\ncomputers classic classic\n";
+// And in the version of a match that ends.
+const std::string ended = "fusefight-replay 4\nseed 7\nhumans 1\ncomputers classic classic\n";
 const std::string digest = "0123456789abcdef";
 
 ReplayReading readText(const std::string& text)
@@ -69,7 +71,7 @@ TEST(ReplayReaderTest, RefusesNamingTheLineAndWhatIsWrong)
         {"", "match.replay: empty, not a replay"},
         {"hello\n", "match.replay:1: not a replay: the first line should be 'fusefight-replay 1'"},
         {"\x89PNG\r\n\x1a\n", "match.replay:1: not a replay: the first line should be 'fusefight-replay 1'"},
-        {"fusefight-replay 4\n", "match.replay:1: replay format version 4, this build reads versions 1 to 3 only"},
+        {"fusefight-replay 5\n", "match.replay:1: replay format version 5, this build reads versions 1 to 4 only"},
         {"fusefight-replay one\n", "match.replay:1: not a replay: the first line should be 'fusefight-replay 1'"},
         {"fusefight-replay 1\nhumans 1\n", "match.replay:2: expected the seed line, found 'humans'"},
         {"fusefight-replay 1\nseed 4294967296\n", "match.replay:2: the seed should be a whole number from 0 to 4294967295"},
@@ -79,6 +81,12 @@ TEST(ReplayReaderTest, RefusesNamingTheLineAndWhatIsWrong)
         {"fusefight-replay 1\nseed 7\nhumans 1\ncomputers classic wizard\n", "match.replay:4: unknown computer level 'wizard' (this build knows classic, sharp)"},
         {"fusefight-replay 1\nseed 7\nhumans 1\ncomputers\n", "match.replay:4: a match seats 2 to 4 combatants, this one 1"},
         {"fusefight-replay 1\nseed 7\nhumans 2\ncomputers classic classic classic\n", "match.replay:4: a match seats 2 to 4 combatants, this one 5"},
+        {checked + "length first-to 3\n", "match.replay:5: a length line comes right after the computers line, in replay format version 4"},
+        {ended + "length first-to\n", "match.replay:5: the length line is 'length first-to N' or 'length games N'"},
+        {ended + "length sets 3\n", "match.replay:5: a match's length is endless, first-to N or games N, not 'sets'"},
+        {ended + "length games 100\n", "match.replay:5: a match's length counts 1 to 99 games, not '100'"},
+        {ended + "50 n\n", "match.replay:5: expected the length line, found '50'"},
+        {ended + "length games 2\nlength games 3\n", "match.replay:6: a length line comes right after the computers line, in replay format version 4"},
         {header + "0 n\n", "match.replay:5: a run lasts a whole number from 1 to 1000000000 turns, not '0'"},
         {header + "1000000000 n\n1 n\n", "match.replay:6: more than 1000000000 turns in all"},
         {header + "3 n e\n", "match.replay:5: expected 1 command(s), one per human, found 2"},

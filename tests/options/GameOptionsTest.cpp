@@ -70,14 +70,14 @@ TEST(GameOptionsTest, WrongLinesAreRefusedWithOneLineNamingTheFault)
         {{"--record"}, "--record needs a value: the path of a replay file"},
         {{"--replay="}, "--replay needs a value: the path of a replay file"},
         {{"--replay", "a.replay", "--humans", "2"},
-         "--replay plays the match as it was recorded: --humans, --ais, --level and --record do not go with it"},
+         "--replay plays the match as it was recorded: --humans, --ais, --level, --first-to, --games and --record do not go with it"},
         {{"--level", "classic", "--replay", "a.replay"},
-         "--replay plays the match as it was recorded: --humans, --ais, --level and --record do not go with it"},
+         "--replay plays the match as it was recorded: --humans, --ais, --level, --first-to, --games and --record do not go with it"},
         {{"--replay", "a.replay", "--record", "b.replay"},
-         "--replay plays the match as it was recorded: --humans, --ais, --level and --record do not go with it"},
+         "--replay plays the match as it was recorded: --humans, --ais, --level, --first-to, --games and --record do not go with it"},
         {{"--help=please"}, "--help takes no value, not 'please'"},
-        {{"--players", "2"}, "unknown option '--players'; the options are --humans, --ais, --level, --record, --replay, --host, --join, --pace-report, --help, --version"},
-        {{"2"}, "unknown option '2'; the options are --humans, --ais, --level, --record, --replay, --host, --join, --pace-report, --help, --version"},
+        {{"--players", "2"}, "unknown option '--players'; the options are --humans, --ais, --level, --first-to, --games, --record, --replay, --host, --join, --pace-report, --help, --version"},
+        {{"2"}, "unknown option '2'; the options are --humans, --ais, --level, --first-to, --games, --record, --replay, --host, --join, --pace-report, --help, --version"},
         {{"--host", "65536"}, "--host wants a port from 1 to 65535 (or 0 for any free one), not '65536'"},
         {{"--host=07315"}, "--host wants a port from 1 to 65535 (or 0 for any free one), not '07315'"},
         {{"--host", "-1"}, "--host wants a port from 1 to 65535 (or 0 for any free one), not '-1'"},
@@ -93,8 +93,16 @@ TEST(GameOptionsTest, WrongLinesAreRefusedWithOneLineNamingTheFault)
          "--join plays the match the host chose: --humans, --ais and --level go with --host"},
         {{"--host", "--replay", "a.replay"}, "--replay watches a recorded match: --host and --join do not go with it"},
         {{"--host", "--humans", "0"}, "--host: the host plays seat 1, so --humans is 1 to 4"},
+        {{"--first-to", "0"}, "--first-to wants a whole number from 1 to 99, not '0'"},
+        {{"--games", "100"}, "--games wants a whole number from 1 to 99, not '100'"},
+        {{"--games"}, "--games needs a value: a whole number from 1 to 99"},
+        {{"--first-to", "3", "--games", "5"}, "--first-to and --games both say when the match ends: give one of them, once"},
+        {{"--replay", "a.replay", "--first-to", "3"},
+         "--replay plays the match as it was recorded: --humans, --ais, --level, --first-to, --games and --record do not go with it"},
+        {{"--host", "--first-to", "3"},
+         "--first-to and --games end a match at this machine; a match across machines is endless"},
         // The first fault is the one reported.
-        {{"--bad", "--humans", "9"}, "unknown option '--bad'; the options are --humans, --ais, --level, --record, --replay, --host, --join, --pace-report, --help, --version"},
+        {{"--bad", "--humans", "9"}, "unknown option '--bad'; the options are --humans, --ais, --level, --first-to, --games, --record, --replay, --host, --join, --pace-report, --help, --version"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parseGameOptions(c.args).error, c.error);
@@ -161,13 +169,17 @@ TEST(GameOptionsTest, TheCommandLineWinsOverTheKeptChoice)
         EXPECT_EQ(chosen.humans, c.humans) << (c.args.empty() ? "no options" : c.args[0]);
         EXPECT_EQ(chosen.ais, c.ais) << (c.args.empty() ? "no options" : c.args[0]);
     }
+    // The match's end likewise: named, it wins; unnamed, the kept one stays.
+    kept.length = MatchLength::games(5);
+    EXPECT_EQ(parseGameOptions({"--first-to", "3"}).options.over(kept).length, MatchLength::firstTo(3));
+    EXPECT_EQ(parseGameOptions({"--humans", "2"}).options.over(kept).length, MatchLength::games(5));
 }
 
 TEST(GameOptionsTest, UsageNamesEveryOption)
 {
     const std::string usage = gameUsage("fusefight");
     EXPECT_EQ(usage.rfind("usage: fusefight ", 0), 0u);
-    for (const char* option : {"--humans", "--ais", "--level", "--record", "--replay", "--host", "--join", "--pace-report", "--help", "--version"}) {
+    for (const char* option : {"--humans", "--ais", "--level", "--first-to", "--games", "--record", "--replay", "--host", "--join", "--pace-report", "--help", "--version"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
@@ -180,6 +192,12 @@ TEST(GameOptionsTest, TheKeptChoiceReadsBackWhatWasWritten)
     std::string problem = "stale";
     EXPECT_EQ(MatchSetup::fromText(chosen.toText(), problem), chosen);
     EXPECT_EQ(problem, "");
+    EXPECT_EQ(chosen.toText().find("length"), std::string::npos) << "an endless match is kept as before";
+    for (const MatchLength& length : MatchLength::offered()) {
+        chosen.length = length;
+        EXPECT_EQ(MatchSetup::fromText(chosen.toText(), problem), chosen) << chosen.toText();
+        EXPECT_EQ(problem, "");
+    }
     // Blank lines and a missing entry: the rest is the standard match.
     EXPECT_EQ(MatchSetup::fromText("\nais 1\n\n", problem).humans, 1);
     EXPECT_EQ(problem, "");
@@ -198,6 +216,9 @@ TEST(GameOptionsTest, AKeptChoiceThatCannotBePlayedIsRefused)
         {"humans 3\nais 3\n", "3 people and 3 computer combatants make 6 combatants; a match has 2 to 4"},
         {"level blind\n", "no computer level is called 'blind'"},
         {"humans -9\n", "a match has 0 to 4 people, not -9"},
+        {"length first-to 0\n", "line 1: a match's length counts 1 to 99 games, not '0'"},
+        {"length games 5 more\n", "line 1: too many words"},
+        {"humans 2\nlength twice 2\n", "line 2: a match's length is endless, first-to N or games N, not 'twice'"},
     };
     for (const auto& c : cases) {
         std::string problem;

@@ -49,8 +49,28 @@ if(NOT json_game_count EQUAL 3 OR NOT json MATCHES "\n{\"type\":\"summary\",\"ga
   message(FATAL_ERROR "unexpected JSON output:\n${json}")
 endif()
 
+# A match to two wins stops at the game that gives a seat its second win,
+# and names that seat, which the game lines show winning twice.
+run_sim(match --first-to 2 --seed 5 --no-timing)
+if(NOT match MATCHES "match winner: seat ([1-4]) \\(classic\\), first to 2 wins, in ([0-9]+) games\n$")
+  message(FATAL_ERROR "no match winner line:\n${match}")
+endif()
+set(match_winner "${CMAKE_MATCH_1}")
+set(match_games "${CMAKE_MATCH_2}")
+string(REGEX MATCHALL "\n +[0-9]+ +[0-9]+ +${match_winner} +[0-9]+ +(yes|no)" winner_lines "${match}")
+string(REGEX MATCHALL "\n +[0-9]+ +[0-9]+ +([0-9]+|none) +[0-9]+ +(yes|no)" match_lines "${match}")
+list(LENGTH winner_lines winner_wins)
+list(LENGTH match_lines match_game_count)
+if(NOT winner_wins EQUAL 2 OR NOT match_game_count EQUAL match_games)
+  message(FATAL_ERROR "seat ${match_winner} won ${winner_wins} of ${match_game_count} games:\n${match}")
+endif()
+run_sim(undecided --first-to 99 --games 3 --seed 5 --quiet --no-timing)
+if(NOT undecided MATCHES "match undecided: no seat won 99 games in 3 games\n$")
+  message(FATAL_ERROR "a match cut short is undecided:\n${undecided}")
+endif()
+
 # Refusals.
-foreach(bad "--ais;5" "--games;0" "--games" "--seed;-1" "--seed;0" "--games;3x" "--bogus" "extra" "--seats;sharp,idle")
+foreach(bad "--first-to;0" "--first-to;3;--ladder" "--ais;5" "--games;0" "--games" "--seed;-1" "--seed;0" "--games;3x" "--bogus" "extra" "--seats;sharp,idle")
   execute_process(COMMAND ${SIM} ${bad} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT status EQUAL 2 OR NOT err MATCHES "usage: " OR NOT out STREQUAL "")
     message(FATAL_ERROR "'${bad}' gave status ${status}, stdout '${out}', stderr '${err}'")

@@ -170,6 +170,22 @@ std::string summaryJson(const RunSummary& s, unsigned int firstSeed, const std::
                   s.gamesInSuddenDeath(), percentOf(s.gamesInSuddenDeath(), s.games()) / 100);
 }
 
+std::string matchWinnerText(int firstTo, int winner, const std::string& winnerName, const RunSummary& summary)
+{
+    if (winner == 0) {
+        return format("match undecided: no seat won %d %s in %d games\n", firstTo, firstTo == 1 ? "game" : "games",
+                      summary.games());
+    }
+    return format("match winner: seat %d (%s), first to %d wins, in %d games\n", winner, winnerName.c_str(), firstTo,
+                  summary.games());
+}
+
+std::string matchWinnerJson(int firstTo, int winner, const RunSummary& summary)
+{
+    return format("{\"type\":\"match\",\"first_to\":%d,\"winner\":%d,\"games\":%d}\n", firstTo, winner,
+                  summary.games());
+}
+
 std::string replayHeaderText(const std::string& name, const Replay& replay)
 {
     const int computers = static_cast<int>(replay.getComputerLevels().size());

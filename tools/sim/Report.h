@@ -25,6 +25,10 @@ std::string gameJson(int gameNumber, const GameResult& game);
 // seats: the seat names, joined by commas.
 std::string summaryText(const RunSummary& summary, unsigned int firstSeed, const std::string& seats);
 std::string summaryJson(const RunSummary& summary, unsigned int firstSeed, const std::string& seats);
+// The end of a match played to firstTo wins: who won it (a playerId, 0 for
+// nobody yet) and that seat's name.
+std::string matchWinnerText(int firstTo, int winner, const std::string& winnerName, const RunSummary& summary);
+std::string matchWinnerJson(int firstTo, int winner, const RunSummary& summary);
 
 // A played-back replay: what was recorded, each game as it came out (the last
 // one unfinished when the recording stops in its middle), and the scores.

@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "MatchLength.h"
 #include "OptionValues.h"
 
 namespace {
@@ -66,7 +67,8 @@ ParsedOptions parseSimOptions(const std::vector<std::string>& args)
         std::string value = option.value;
         const bool hasValue = option.hasValue;
         const bool takesValue =
-            name == "--games" || name == "--seed" || name == "--ais" || name == "--seats" || name == "--replay";
+            name == "--games" || name == "--seed" || name == "--ais" || name == "--seats" || name == "--replay" ||
+            name == "--first-to";
         if (takesValue && !hasValue) {
             if (i + 1 >= args.size()) {
                 parsed.error = name + " needs a value";
@@ -78,11 +80,16 @@ ParsedOptions parseSimOptions(const std::vector<std::string>& args)
             break;
         }
         long long number = 0;
-        if (name == "--games" || name == "--seed" || name == "--ais" || name == "--seats") seededRunAsked = true;
+        if (name == "--games" || name == "--seed" || name == "--ais" || name == "--seats" || name == "--first-to") {
+            seededRunAsked = true;
+        }
         if (name == "--games") {
             parsed.error = readNumberOption(name, value, 1, maxGames, number);
             o.games = static_cast<int>(number);
             o.gamesGiven = true;
+        } else if (name == "--first-to") {
+            parsed.error = readNumberOption(name, value, 1, MatchLength::mostGames, number);
+            o.firstTo = static_cast<int>(number);
         } else if (name == "--seed") {
             if (value == "0") {
                 parsed.error = "--seed 0 would play the same games as --seed 1 (the C library seeds 0 as 1): "
@@ -119,12 +126,13 @@ ParsedOptions parseSimOptions(const std::vector<std::string>& args)
             parsed.error = "unknown option '" + args[i] + "'";
         }
     }
-    if (parsed.error.empty() && o.ladder && (seatsGiven || !o.replay.empty() || o.json)) {
-        parsed.error = "--ladder plays every level against every other: --ais, --seats, --replay and --json do "
-                       "not go with it";
+    if (parsed.error.empty() && o.ladder && (seatsGiven || !o.replay.empty() || o.json || o.firstTo > 0)) {
+        parsed.error = "--ladder plays every level against every other: --ais, --seats, --first-to, --replay and "
+                       "--json do not go with it";
     }
     if (parsed.error.empty() && !o.replay.empty() && seededRunAsked) {
-        parsed.error = "--replay plays the recorded match: --games, --seed, --ais and --seats do not go with it";
+        parsed.error =
+            "--replay plays the recorded match: --games, --seed, --ais, --seats and --first-to do not go with it";
     }
     return parsed;
 }
@@ -132,7 +140,8 @@ ParsedOptions parseSimOptions(const std::vector<std::string>& args)
 std::string simUsage(const std::string& program)
 {
     return "usage: " + program +
-           " [--games N] [--seed S] [--ais A | --seats LIST] [--json] [--quiet] [--no-timing]\n"
+           " [--games N] [--seed S] [--ais A | --seats LIST] [--first-to W] [--json] [--quiet]\n"
+           "       [--no-timing]\n"
            "       " + program + " --replay FILE [--json] [--quiet] [--no-timing]\n"
            "       " + program + " --ladder [--games N] [--seed S]\n"
            "Plays matches of computer combatants with no window, as fast as the machine allows,\n"
@@ -147,6 +156,8 @@ std::string simUsage(const std::string& program)
            "               playerId 1 on: classic or sharp (computer combatants of that level)\n"
            "               or idle (a keyboard combatant nobody steers: it never moves nor\n"
            "               lays a bomb; idle seats come first), e.g. classic,classic,classic,sharp\n"
+           "  --first-to W play one match that ends once a seat has won W games, 1 to 99 (within\n"
+           "               --games at most), and say who won it\n"
            "  --json       one JSON object per line: each game, then the summary\n"
            "  --quiet      the summary only, and no progress bar\n"
            "  --replay F   play back the match recorded in the replay file F and check that it comes\n"

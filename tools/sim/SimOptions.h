@@ -37,6 +37,9 @@ struct SimOptions {
     // pair when --games says so.
     bool ladder = false;
     bool gamesGiven = false;
+    // A match that ends once a seat has won this many games (within `games`
+    // at most); 0 plays every game.
+    int firstTo = 0;
 };
 
 // The options, or the reason they were refused (error not empty).

@@ -84,7 +84,8 @@ Match matchFor(const SimOptions& o)
             levels.push_back(seat.level);
         }
     }
-    return Match(idle, levels, 1, Match::Recording::none);
+    return Match(idle, levels, 1, Match::Recording::none,
+                 o.firstTo > 0 ? MatchLength::firstTo(o.firstTo) : MatchLength());
 }
 
 // Plays the run and prints it; the clock runs only while games are played.
@@ -113,10 +114,21 @@ bool runSimulation(const SimOptions& o)
             if (!emit(o.json ? gameJson(k + 1, game) : gameText(k + 1, game))) return false;
         }
         progress.update(k + 1);
+        if (match.isOver()) break;
     }
     progress.hide();
     const std::string names = seatNames(o);
     if (!emit(o.json ? summaryJson(summary, o.seed, names) : summaryText(summary, o.seed, names))) return false;
+    if (o.firstTo > 0) {
+        // Only a match that reached its end has a winner: one cut short
+        // by --games or a signal is undecided.
+        const int winner = match.isOver() ? match.winner() : 0;
+        const std::string winnerName = winner > 0 ? o.seats[static_cast<std::size_t>(winner - 1)].name() : "";
+        if (!emit(o.json ? matchWinnerJson(o.firstTo, winner, summary)
+                         : matchWinnerText(o.firstTo, winner, winnerName, summary))) {
+            return false;
+        }
+    }
     if (o.timing) {
         const double seconds = std::chrono::duration<double>(playing).count();
         const double turnsPerSecond = seconds > 0 ? static_cast<double>(summary.totalTurns()) / seconds : 0;
