@@ -14,6 +14,7 @@
 #include "MatchLength.h"
 #include "ReplayPlayer.h"
 #include "ReplayReader.h"
+#include "Standings.h"
 
 TEST(GameTallyTest, CountsEachSeatsDeedsFromTheTurnsEvents)
 {
@@ -206,4 +207,34 @@ TEST(MatchLengthTest, AMatchToOneWinIsOverWithItsWinnerAndItsReplaySaysSo)
     while (!player.isFinished()) player.playTurn();
     EXPECT_EQ(player.getDivergence(), "");
     EXPECT_EQ(static_cast<int>(player.getGames().size()), games);
+}
+
+TEST(StandingsTest, SeatsRankByWinsThenKillsWithTheirFiguresInWords)
+{
+    MatchFigures figures(3);
+    SeatRecord careful;
+    careful.kills = 1;
+    careful.bombsLaid = 12;
+    careful.goodPowerUps = 3;
+    careful.turnsSurvived = 3000;
+    SeatRecord reckless;
+    reckless.kills = 2;
+    reckless.selfKills = 1;
+    reckless.bombsLaid = 30;
+    reckless.badPowerUps = 1;
+    reckless.turnsSurvived = 50;
+    // Seat 2 wins once, seats 1 and 3 not at all; seat 3 killed more.
+    figures.addGame({careful, careful, reckless}, 2);
+    const std::vector<std::string> names = {"Ana", "Computer 2", "Computer 3"};
+    const std::vector<StandingsRow> rows = standingsRows(figures, names);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].playerId, 2);
+    EXPECT_EQ(rows[1].playerId, 3) << "more kills ranks higher among equal wins";
+    EXPECT_EQ(rows[2].playerId, 1);
+    EXPECT_EQ(rows[0].text, "Computer 2: 1 win, 1 kill, 12 bombs, power-ups 3 good 0 bad, 1:00 standing");
+    EXPECT_EQ(rows[1].text, "Computer 3: 0 wins, 2 kills, 30 bombs, power-ups 0 good 1 bad, 1 in own fire, 0:01 standing");
+
+    EXPECT_EQ(standingsTitle(true, 2, names), "Computer 2 wins the match");
+    EXPECT_EQ(standingsTitle(true, 0, names), "The match is drawn");
+    EXPECT_EQ(standingsTitle(false, 2, names), "This match so far");
 }
