@@ -99,9 +99,10 @@ std::string matchSummary(const MatchSetup& setup)
     const auto count = [](int n, const char* one, const char* many) {
         return std::to_string(n) + " " + (n == 1 ? one : many);
     };
-    if (setup.humans == 0) return "watch " + count(setup.ais, "computer", "computers");
-    if (setup.ais == 0) return count(setup.humans, "person", "people");
-    return count(setup.humans, "person", "people") + ", " + count(setup.ais, "computer", "computers");
+    const std::string end = setup.length.isEndless() ? "" : ", " + setup.length.text();
+    if (setup.humans == 0) return "watch " + count(setup.ais, "computer", "computers") + end;
+    if (setup.ais == 0) return count(setup.humans, "person", "people") + end;
+    return count(setup.humans, "person", "people") + ", " + count(setup.ais, "computer", "computers") + end;
 }
 
 std::string controlsLine(const Controls& controls, int slotIndex, int people)
@@ -149,6 +150,14 @@ void FrontDoor::openPause(const MatchSetup& playing, bool canLeave)
     }
     screen->setLines(std::move(lines));
     screen->addChoice("Resume", [this] { choose(MenuChoice::Kind::resume); });
+    if (!standingsSoFar.empty()) {
+        screen->addChoice("This match so far", [this] {
+            auto standings = std::make_unique<Menu>("This match so far");
+            standings->setLines(standingsLines(standingsSoFar));
+            standings->addChoice("Back", [this] { stack.back(); });
+            stack.open(std::move(standings));
+        });
+    }
     addPlayItem(*screen, "New match: ");
     addMatchItems(*screen, false);
     addCommonItems(*screen);
@@ -174,6 +183,26 @@ void FrontDoor::openFailure(const MenuChoice& tried, const std::string& why)
     screen->addChoice("Try again", [this, tried] { choice = tried; });
     screen->addChoice("Back", [this] { stack.back(); });
     stack.open(std::move(screen));
+}
+
+void FrontDoor::openStandings(const std::string& title, const std::vector<std::string>& rows, const MatchSetup& ended)
+{
+    stack.closeAll();
+    chosen = ended;
+    auto screen = std::make_unique<Menu>(title);
+    screen->setLines(standingsLines(rows));
+    screen->addChoice("Play again", [this] { choose(MenuChoice::Kind::play); });
+    screen->addChoice("Menu", [this] { choose(MenuChoice::Kind::leave); });
+    stack.open(std::move(screen));
+}
+
+void FrontDoor::setStandingsSoFar(std::vector<std::string> rows) { standingsSoFar = std::move(rows); }
+
+std::vector<MenuLine> FrontDoor::standingsLines(const std::vector<std::string>& rows)
+{
+    std::vector<MenuLine> lines;
+    for (std::size_t k = 0; k < rows.size(); k++) lines.push_back({std::to_string(k + 1) + ". " + rows[k], ""});
+    return lines;
 }
 
 void FrontDoor::close() { stack.closeAll(); }
@@ -241,6 +270,12 @@ void FrontDoor::addMatchItems(Menu& screen, bool hosting)
                     [this, hosting](int step) { changeComputers(step, hosting); });
     screen.addValue([this] { return "Computer level: " + computerLevelName(chosen.level); },
                     [this](int step) { changeLevel(step); });
+    // Machines that play one match do not agree on its end: a hosted match
+    // is endless.
+    if (!hosting) {
+        screen.addValue([this] { return "Match: " + chosen.length.text(); },
+                        [this](int step) { chosen.length = stepThrough(MatchLength::offered(), chosen.length, step); });
+    }
 }
 
 void FrontDoor::addCommonItems(Menu& screen)
@@ -264,6 +299,7 @@ std::unique_ptr<Menu> FrontDoor::hostScreen()
         MenuChoice made;
         made.kind = MenuChoice::Kind::host;
         made.setup = chosen;
+        made.setup.length = MatchLength();
         choice = made;
     });
     addMatchItems(*screen, true);

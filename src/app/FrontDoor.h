@@ -73,6 +73,12 @@ public:
     // main menu: why, and a way to try again or back to the screen it was
     // chosen on.
     void openFailure(const MenuChoice& tried, const std::string& why);
+    // A match that ended: its standings, the winner first, with the way to
+    // play it again and the way to the main menu.
+    void openStandings(const std::string& title, const std::vector<std::string>& rows, const MatchSetup& ended);
+    // The standings of the match being played, for the pause menu's "This
+    // match so far"; none before its first game ends.
+    void setStandingsSoFar(std::vector<std::string> rows);
     void close();
     bool isOpen() const;
     MenuStack& menus();
@@ -109,6 +115,8 @@ private:
     std::unique_ptr<Menu> padKeyboard(const std::string& label, std::string& text, std::string characters,
                                       std::size_t most, const std::string& doneWords, std::function<void()> done);
     std::unique_ptr<Menu> howToPlay();
+    // The rows of standings as a screen's lines, numbered.
+    static std::vector<MenuLine> standingsLines(const std::vector<std::string>& rows);
     std::unique_ptr<Menu> settingsScreen();
     std::unique_ptr<Menu> controlsScreen();
     std::unique_ptr<Menu> personControls(int slotIndex);
@@ -156,6 +164,7 @@ private:
     std::array<std::string, seatCount> typedNames;
     // The person whose name a pad types.
     int namedSeat = 0;
+    std::vector<std::string> standingsSoFar;
     std::optional<MenuChoice> choice;
 };
 

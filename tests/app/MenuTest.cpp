@@ -407,3 +407,37 @@ TEST(FrontDoorTest, AnActionWaitsForItsKeyAndSaysHowTheBindingWent)
     chooseItem(person, "Back to the standard keys");
     EXPECT_EQ(controls.keeper.restored, std::vector<int>{1});
 }
+
+TEST(FrontDoorTest, TheStandingsOfAMatchOfferItAgainOrTheMenu)
+{
+    Controls controls;
+    FrontDoor door(controls);
+    MatchSetup ended;
+    ended.humans = 2;
+    ended.ais = 2;
+    ended.length = MatchLength::firstTo(3);
+    door.openStandings("Ana wins the match", {"Ana: 3 wins", "Computer 3: 1 win"}, ended);
+    Menu& screen = door.menus().top();
+    EXPECT_EQ(screen.title(), "Ana wins the match");
+    ASSERT_EQ(screen.lines().size(), 2u);
+    EXPECT_EQ(screen.lines()[1].text, "2. Computer 3: 1 win");
+    chooseItem(screen, "Play again");
+    std::optional<MenuChoice> chosen = door.takeChoice();
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->kind, MenuChoice::Kind::play);
+    EXPECT_EQ(chosen->setup, ended) << "the same match, to the same end";
+    chooseItem(door.menus().top(), "Menu");
+    chosen = door.takeChoice();
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->kind, MenuChoice::Kind::leave);
+
+    // The pause menu shows the standings so far once a game has ended.
+    door.openPause(ended, true);
+    EXPECT_EQ(itemStarting(door.menus().top(), "This match so far"), -1);
+    door.setStandingsSoFar({"Ana: 1 win"});
+    door.openPause(ended, true);
+    chooseItem(door.menus().top(), "This match so far");
+    EXPECT_EQ(door.menus().top().lines().at(0).text, "1. Ana: 1 win");
+    chooseItem(door.menus().top(), "Back");
+    EXPECT_EQ(door.menus().top().title(), "Paused");
+}
