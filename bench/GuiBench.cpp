@@ -1,5 +1,6 @@
 // GuiBench.cpp -- the cost of drawing one frame with SDL's software renderer
-// on the offscreen driver, from a game in progress.
+// on the offscreen driver, from a game in progress, in the window as it
+// opens (600 x 725) and as large as a full screen of 1920 x 1080.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -18,6 +19,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int startTurn = 600;
+
+// The game's one window: the bench asks for no other.
+SDL_Window* theWindow()
+{
+    for (Uint32 id = 1; id < 1000; id++) {
+        if (SDL_Window* const window = SDL_GetWindowFromID(id)) return window;
+    }
+    return nullptr;
+}
 
 // The game reads its font and pictures relative to the current directory.
 bool enterRunDirectory()
@@ -44,6 +54,14 @@ void BM_FrameOfAGameInProgress(benchmark::State& state)
     playToTurn(board, 1, startTurn, 2000);
     GUI gui;
     SilencedOutput quiet;
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    SDL_Window* const window = theWindow();
+    if (window == nullptr) {
+        state.SkipWithError("the game's window is not found");
+        return;
+    }
+    SDL_SetWindowSize(window, width, height);
     std::vector<double> frameMillis;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
@@ -60,6 +78,12 @@ void BM_FrameOfAGameInProgress(benchmark::State& state)
     state.counters["p90_ms"] = frameMillis[frameMillis.size() * 9 / 10];
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_FrameOfAGameInProgress)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOfAGameInProgress)
+    ->Args({600, 725})
+    ->Args({1920, 1080})
+    ->ArgNames({"w", "h"})
+    ->UseManualTime()
+    ->Iterations(1000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -64,10 +64,9 @@ void ArenaView::draw(const Board& board, const ArenaFeedback& feedback, const st
 
 void ArenaView::setNumberMarks(bool shown) { numberMarks = shown; }
 
-void ArenaView::advanceWalk()
+void ArenaView::advanceWalk(int steps)
 {
-    walkFrame++;
-    if (walkFrame > lastWalkFrame) walkFrame = 0;
+    walkFrame = (walkFrame + steps) % (lastWalkFrame + 1);
 }
 
 void ArenaView::drawTiles(const Board& board) const

@@ -30,8 +30,10 @@ public:
     // that cannot be read throws a WindowError.
     void draw(const Board& board, const ArenaFeedback& feedback, const std::string& result,
               const std::string& fastForwardLine) const;
-    // The walk cycle's next frame, once a frame has been shown.
-    void advanceWalk();
+    // The walk cycle moved on by steps, once a frame has been shown: a step
+    // for each turn the frame stood for, so that the legs keep the pace of
+    // the feet however often the picture changes.
+    void advanceWalk(int steps);
     // Whether each combatant carries its number on its sprite.
     void setNumberMarks(bool shown);
 

@@ -2,6 +2,8 @@
 // window's events handed to the input.
 #include "GUI.h"
 
+#include <algorithm>
+
 #include "MatchScores.h"
 #include "WindowLayout.h"
 
@@ -23,9 +25,8 @@ void GUI::displayGame(const Board& board)
     window.refitFonts();
     drawBoard(board);
     drawPaceReadout();
-    window.present();
-    // Advanced after the frame is shown, so this frame used the old step.
-    arena.advanceWalk();
+    // Over a game's result no turn is played: the arena stands still.
+    showFrame(!resultShown.empty());
 }
 
 void GUI::displayReplay(const Board& board, const ReplayProgress& progress)
@@ -34,8 +35,34 @@ void GUI::displayReplay(const Board& board, const ReplayProgress& progress)
     drawBoard(board);
     ReplayBar(window).draw(progress);
     drawPaceReadout();
+    showFrame(false);
+}
+
+void GUI::showFrame(bool still)
+{
     window.present();
-    arena.advanceWalk();
+    frameCount++;
+    // Advanced after the frame is shown, so this frame used the old step.
+    arena.advanceWalk(std::max(turnsSinceFrame, 1));
+    turnsSinceFrame = 0;
+    stillFrameShown = still;
+    eventsAtFrame = input.eventsRead();
+    if (frameShownHook) frameShownHook();
+}
+
+long long GUI::framesShown() const { return frameCount; }
+
+bool GUI::isStillFrameCurrent() const { return stillFrameShown && eventsAtFrame == input.eventsRead(); }
+
+void GUI::invalidateStillFrame() { stillFrameShown = false; }
+
+void GUI::waitForEvent(std::chrono::milliseconds timeout) const
+{
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(timeout.count()));
+    // Waiting leaves SDL's end-of-poll mark in the queue, ahead of what comes
+    // meanwhile: left there, the next drain would stop at it and the key
+    // that woke the screen would wait for the drain after.
+    SDL_FlushEvent(SDL_POLLSENTINEL);
 }
 
 void GUI::displayPause(const Board& board)
@@ -49,7 +76,7 @@ void GUI::displayMenu(const Board& board)
     drawBoard(board);
     if (input.isMenuOpen()) menuView.draw(input.frontDoor().menus().top());
     drawPaceReadout();
-    window.present();
+    showFrame(true);
 }
 
 void GUI::displayCountdown(const Board& board, int number)
@@ -58,15 +85,25 @@ void GUI::displayCountdown(const Board& board, int number)
     drawBoard(board);
     menuView.drawOverArena(std::to_string(number));
     drawPaceReadout();
-    window.present();
+    showFrame(false);
 }
 
-void GUI::openMainMenu(const MatchSetup& kept) { input.openMainMenu(kept); }
+void GUI::openMainMenu(const MatchSetup& kept)
+{
+    input.openMainMenu(kept);
+    invalidateStillFrame();
+}
 
 void GUI::menuInput()
 {
     input.menuInput();
     followWindowKeys();
+}
+
+void GUI::menuPass(const Board& board)
+{
+    if (!isStillFrameCurrent()) displayMenu(board);
+    menuInput();
 }
 
 std::optional<MenuChoice> GUI::takeMenuChoice() { return input.takeMenuChoice(); }
@@ -81,6 +118,7 @@ void GUI::setRecentAddresses(std::vector<std::string> addresses)
 void GUI::showFailure(const MenuChoice& tried, const std::string& why)
 {
     input.frontDoor().openFailure(tried, why);
+    invalidateStillFrame();
 }
 
 void GUI::drawBoard(const Board& board) const
@@ -120,9 +158,10 @@ std::vector<Command> GUI::playersInput(int people)
 
 bool GUI::isPaused() const { return input.isPaused(); }
 
-void GUI::setPaceReadout(double turnsPerSecond, double frameMilliseconds)
+void GUI::setPaceReadout(double turnsPerSecond, double framesPerSecond, double undrawnShare,
+                         double frameMilliseconds)
 {
-    panel.setPaceReadout(turnsPerSecond, frameMilliseconds);
+    panel.setPaceReadout(turnsPerSecond, framesPerSecond, undrawnShare, frameMilliseconds);
 }
 
 bool GUI::isPaceReadoutShown() const { return input.isPaceReadoutShown(); }
@@ -137,27 +176,42 @@ void GUI::setBindings(const KeyBindings& bindings) { input.setBindings(bindings)
 
 void GUI::setMatch(const MatchSetup& setup) { input.setMatch(setup); }
 
-void GUI::clearScores() { panel.clearScores(); }
+void GUI::clearScores()
+{
+    panel.clearScores();
+    invalidateStillFrame();
+}
 
-void GUI::readScores(unsigned int playerId, int score) { panel.readScores(playerId, score); }
+void GUI::readScores(unsigned int playerId, int score)
+{
+    panel.readScores(playerId, score);
+    invalidateStillFrame();
+}
 
 bool GUI::isCloseRequested() const { return input.isCloseRequested(); }
 
 bool GUI::isMuted() const { return input.isMuted(); }
 
-void GUI::readTurn(const std::vector<Event>& events) { feedback.readTurn(events); }
+void GUI::readTurn(const std::vector<Event>& events)
+{
+    feedback.readTurn(events);
+    turnsSinceFrame++;
+    invalidateStillFrame();
+}
 
 void GUI::startGame()
 {
     feedback.startGame();
     resultShown.clear();
     input.setResultShown(false);
+    invalidateStillFrame();
 }
 
 void GUI::showResult(const std::string& text)
 {
     resultShown = text;
     input.setResultShown(!text.empty());
+    invalidateStillFrame();
 }
 
 bool GUI::resultInput()
@@ -169,7 +223,11 @@ bool GUI::resultInput()
 
 bool GUI::isFastForwardHeld() const { return input.isFastForwardHeld(); }
 
-void GUI::offerFastForward(bool offered) { fastForwardOffered = offered; }
+void GUI::offerFastForward(bool offered)
+{
+    if (offered != fastForwardOffered) invalidateStillFrame();
+    fastForwardOffered = offered;
+}
 
 const KeyBindings& GUI::bindings() const { return input.controls().bindings(); }
 
@@ -211,7 +269,7 @@ void GUI::displayLines(const std::vector<std::string>& lines)
         window.drawText(texture.get(), WindowLayout::width / 2 - w / 2, y);
         y += h + lineGap;
     }
-    window.present();
+    showFrame(true);
 }
 
 void GUI::setNetReadout(int inputDelayTurns, int roundTripMilliseconds, unsigned long long forgeriesIgnored)
@@ -222,6 +280,7 @@ void GUI::setNetReadout(int inputDelayTurns, int roundTripMilliseconds, unsigned
 void GUI::applySettings(const Settings& settings)
 {
     chosen = settings;
+    invalidateStillFrame();
     window.setFullScreen(chosen.fullScreen);
     input.setMuted(chosen.muted);
     arena.setNumberMarks(chosen.numberMarks);

@@ -5,6 +5,7 @@
 #ifndef FUSEFIGHT_GUI_H
 #define FUSEFIGHT_GUI_H
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -52,10 +53,12 @@ public:
     // Draws the paused frame: the board as it stands, dimmed, under the
     // pause screen. Drawing it again shows the very same arena.
     void displayPause(const Board& board);
-    // The pace readout's figures; shown in the panel's corner while the
-    // player has it on (F3). Cheap to call every frame: the text is made
-    // again only when the figures it shows change.
-    void setPaceReadout(double turnsPerSecond, double frameMilliseconds);
+    // The pace readout's figures: turns and frames per second, the share of
+    // turns no frame showed, and a frame's work; shown in the panel's corner
+    // while the player has it on (F3). Cheap to call every frame: the text
+    // is made again only when the figures it shows change.
+    void setPaceReadout(double turnsPerSecond, double framesPerSecond, double undrawnShare,
+                        double frameMilliseconds);
     bool isPaceReadoutShown() const;
     // Drains the window's events while paused: playing on, quitting, and
     // the pause screen's menu. Nothing reaches the combatants.
@@ -71,6 +74,9 @@ public:
     void openMainMenu(const MatchSetup& kept);
     void displayMenu(const Board& board);
     void menuInput();
+    // One pass of the main menu over board: its frame, drawn again only
+    // when something changed (isStillFrameCurrent), then its events.
+    void menuPass(const Board& board);
     std::optional<MenuChoice> takeMenuChoice();
     // Whether the pause menu offers the way back to the main menu.
     void offerLeaving(bool offered);
@@ -111,6 +117,21 @@ public:
     // being played.
     void setTitle(const std::string& title);
 
+    // Whether the frame last shown is of a screen that stands still (a menu,
+    // the pause screen, a game's result, lines of text) and still shows what
+    // drawing it now would: nothing was read from the window, and no turn,
+    // score or setting came, since. Such a screen is drawn again only once
+    // this is false: a menu nobody touches costs the machine nothing.
+    bool isStillFrameCurrent() const;
+    // Sleeps until the window has an event to read, or timeout has passed;
+    // the event is left for the input to read.
+    void waitForEvent(std::chrono::milliseconds timeout) const;
+    // Frames shown since the window opened: the pace readout counts them.
+    long long framesShown() const;
+    // How long a still screen with nothing else to look after sleeps when no
+    // event comes: the sound and the window's close still answer in time.
+    static constexpr std::chrono::milliseconds idleWait{100};
+
     // A match across machines: drains the window's events and returns the
     // command of the one person at this machine for the coming turn; nothing
     // is handed to a combatant, the turn's commands come from every machine.
@@ -150,6 +171,11 @@ private:
 
     // Everything of a frame but showing it: letterbox, arena, panel.
     void drawBoard(const Board& board) const;
+    // Shows the frame drawn; still tells whether it is of a screen that
+    // stands still.
+    void showFrame(bool still);
+    // What the screen shows has changed: a still screen must be drawn again.
+    void invalidateStillFrame();
     void drawPaceReadout() const;
     // What the arena's foot says of fast-forwarding: nothing unless offered.
     std::string fastForwardLine() const;
@@ -182,6 +208,15 @@ private:
     // The people's names are this machine's: a match across machines shows
     // its seats by number.
     bool namesShown = true;
+    // Whether the last frame was of a still screen, and the events read by
+    // the time it was shown.
+    bool stillFrameShown = false;
+    unsigned long long eventsAtFrame = 0;
+    // Turns read since the last frame: the walk moves on by as many.
+    int turnsSinceFrame = 0;
+    long long frameCount = 0;
+    // Called as each frame is shown: the tests make frames slow with it.
+    std::function<void()> frameShownHook;
 };
 
 #endif

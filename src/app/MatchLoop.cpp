@@ -14,6 +14,35 @@ MatchLoop::MatchLoop(GUI& window, const MatchSetup& setup, std::optional<unsigne
 
 void MatchLoop::playPass()
 {
+    showFrame();
+    playTicks(1);
+}
+
+void MatchLoop::awaitPass(TurnScheduler& scheduler)
+{
+    // The clock of the schedule holds while the match stands still.
+    if (gui.isPaused()) {
+        scheduler.pause();
+        // A pause screen that shows what it should waits for the player.
+        if (gui.isStillFrameCurrent()) gui.waitForEvent(GUI::idleWait);
+        return;
+    }
+    scheduler.resume();
+    scheduler.waitForNextTurn();
+}
+
+int MatchLoop::playPacedPass(TurnScheduler& scheduler)
+{
+    showFrame();
+    // The turns whose start has come while the frame was drawn are played
+    // now, unseen: the match keeps the clock, the picture changes less often.
+    const int played = playTicks(gui.isPaused() ? 0 : scheduler.turnsDue());
+    scheduler.turnsPlayed(played);
+    return played;
+}
+
+void MatchLoop::showFrame()
+{
     // The panel shows the scores as they stood when this game began.
     if (scoresDue) {
         for (unsigned int i = 0; i < match.scores().size(); i++) gui.readScores(i, match.scores()[i]);
@@ -21,25 +50,53 @@ void MatchLoop::playPass()
     }
     if (gui.isPaused()) {
         // No turn runs: the board, its clock and its random draws stand
-        // still until play resumes.
-        gui.displayPause(match.board());
+        // still until play resumes, and so does the pause screen until the
+        // player does something.
+        if (!gui.isStillFrameCurrent()) gui.displayPause(match.board());
+        return;
+    }
+    if (countdownPassesLeft > 0) {
+        gui.displayCountdown(match.board(), (countdownPassesLeft + passesPerCount - 1) / passesPerCount);
+        return;
+    }
+    if (resultPassesLeft > 0) {
+        if (!gui.isStillFrameCurrent()) gui.displayGame(match.board());
+        return;
+    }
+    // The frame shows the last turn; keys read now act in the next one.
+    gui.offerFastForward(arePeopleOut());
+    gui.displayGame(match.board());
+}
+
+int MatchLoop::playTicks(int turns)
+{
+    if (gui.isPaused()) {
         gui.pauseInput();
         over = gui.isCloseRequested();
         updateSound(false);
         actOnMenuChoice();
-        return;
+        return 0;
     }
+    int played = 0;
+    // A pause asked for in one turn starts after it: the turns still due
+    // wait for play to resume.
+    while (played < turns && !over && !gui.isPaused()) {
+        playTick();
+        played++;
+    }
+    return played;
+}
+
+void MatchLoop::playTick()
+{
     if (countdownPassesLeft > 0) {
-        countdownPass();
+        countdownTick();
         return;
     }
     if (resultPassesLeft > 0) {
-        showResult();
+        resultTick();
         return;
     }
-    // The frame shows the last turn; keys read now act in this turn.
-    gui.offerFastForward(arePeopleOut());
-    gui.displayGame(match.board());
     playTurn();
     // Fast-forwarding plays the turns of the passes it saves, each with the
     // commands of its own: the match is the same turn for turn.
@@ -56,9 +113,8 @@ void MatchLoop::playTurn()
     if (match.isGameOver()) finishGame();
 }
 
-void MatchLoop::countdownPass()
+void MatchLoop::countdownTick()
 {
-    gui.displayCountdown(match.board(), (countdownPassesLeft + passesPerCount - 1) / passesPerCount);
     // Directions held on steer from the first turn; a bomb asked for before
     // it is not laid, since no turn takes it.
     gui.playersInput(match.setup().humans);
@@ -168,9 +224,8 @@ void MatchLoop::finishGame()
     scoresDue = true;
 }
 
-void MatchLoop::showResult()
+void MatchLoop::resultTick()
 {
-    gui.displayGame(match.board());
     const bool skipped = gui.resultInput();
     over = gui.isCloseRequested();
     updateSound(false);

@@ -1,7 +1,7 @@
-// MatchLoop.h -- one pass of the match at a time: a frame, the people's
-// commands and a turn, or, while paused, only the pause screen; games scored
-// and laid out anew as they end, and new matches started from the pause
-// screen.
+// MatchLoop.h -- one pass of the match at a time: a frame, then the people's
+// commands and the turns due by the clock, or, while paused, only the pause
+// screen; games scored and laid out anew as they end, and new matches
+// started from the pause screen.
 #ifndef FUSEFIGHT_MATCH_LOOP_H
 #define FUSEFIGHT_MATCH_LOOP_H
 
@@ -14,11 +14,12 @@
 #include "Match.h"
 #include "MatchRecorder.h"
 #include "MatchSetup.h"
+#include "TurnScheduler.h"
 
 class MatchLoop {
 public:
     // The count-down before a match's first turn: 3, 2, 1, each for this
-    // many passes, about half a second.
+    // many turns of the clock, half a second.
     static constexpr int countdownFrom = 3;
     static constexpr int passesPerCount = 25;
 
@@ -29,9 +30,20 @@ public:
     // From now on the turns are heard on audio, under the match's tune.
     void playSoundsOn(Audio& audio);
 
-    // One pass: the frame of the last turn, then either the people's
-    // commands and one turn, or, while paused, the pause screen's events.
+    // One pass: the frame of the last turn, then one turn of the clock (the
+    // people's commands and a turn, or a turn of the count-down or of a
+    // result), or, while paused, the pause screen's events.
     void playPass();
+    // Waits for the next pass at scheduler's pace: until the next turn's
+    // start, or while paused, until the window has an event (the pause
+    // screen stands still meanwhile). The schedule holds while paused.
+    void awaitPass(TurnScheduler& scheduler);
+    // One pass at scheduler's pace: the frame, then every turn of the clock
+    // due by the time it is shown (TurnScheduler::turnsDue), played unseen,
+    // each with its own commands, its events read by the arena and heard;
+    // while paused, the pause screen, drawn again only when something
+    // changed, and its events. Returns the turns of the clock played.
+    int playPacedPass(TurnScheduler& scheduler);
     // True once the window has been asked to close.
     bool isOver() const;
     bool isPaused() const;
@@ -56,9 +68,16 @@ public:
 
 private:
     void startMatch(const MatchSetup& setup, std::optional<unsigned int> seed);
-    // One pass of the count-down: the laid-out arena under its number, keys
-    // followed but no turn played.
-    void countdownPass();
+    // The frame of where the match stands; a still one (the pause screen, a
+    // result) only when it has changed.
+    void showFrame();
+    // Up to turns turns of the clock, stopping once paused or over; while
+    // paused, the pause screen's events. Returns the turns played.
+    int playTicks(int turns);
+    // One turn of the clock: of the count-down, of a result, or of play.
+    void playTick();
+    // One turn of the count-down: keys followed but no turn played.
+    void countdownTick();
     // Carries out what the player chose on the pause menu.
     void actOnMenuChoice();
     // The people's commands, one turn, and what the turn is seen and heard as.
@@ -68,9 +87,9 @@ private:
     bool isFastForwarding() const;
     // Scores the game just ended and shows its result.
     void finishGame();
-    // One pass of the result's frames; the next game is laid out when they
-    // are over or a key skips them.
-    void showResult();
+    // One turn of the clock while the result shows; the next game is laid
+    // out when they are over or a key skips them.
+    void resultTick();
     void layOutNextGame();
 
     // Follows the mute key and the pause, and plays the turn just played.
@@ -81,7 +100,8 @@ private:
     Match match;
     std::optional<MatchRecorder> ended;
     bool scoresDue = true;
-    // Passes left of the finished game's result.
+    // Turns of the clock left of the finished game's result, and of the
+    // count-down.
     int resultPassesLeft = 0;
     int countdownPassesLeft = 0;
     std::optional<MenuChoice> leaving;

@@ -23,6 +23,43 @@ NetMatchLoop::NetMatchLoop(GUI& window, Lockstep& lockstep, LockstepHost* hostin
 
 void NetMatchLoop::playPass()
 {
+    showFrame();
+    playTicks(1);
+}
+
+void NetMatchLoop::awaitPass(TurnScheduler& scheduler)
+{
+    if (!isRunningByTheClock()) {
+        // The clock starts with the match; a screen that shows what it
+        // should waits for the player or the network.
+        scheduler.pause();
+        if (gui.isStillFrameCurrent()) gui.waitForEvent(networkWait);
+        return;
+    }
+    scheduler.resume();
+    if (heldByNetwork && scheduler.isTurnDue()) {
+        // Back as soon as something arrives: the turns due wait for it.
+        session.service(static_cast<int>(networkWait.count()));
+        return;
+    }
+    scheduler.waitForNextTurn();
+}
+
+int NetMatchLoop::playPacedPass(TurnScheduler& scheduler)
+{
+    showFrame();
+    const int played = playTicks(isRunningByTheClock() ? scheduler.turnsDue() : 0);
+    scheduler.turnsPlayed(played);
+    return played;
+}
+
+bool NetMatchLoop::isRunningByTheClock() const
+{
+    return match.has_value() && session.getState() != LockstepState::ended;
+}
+
+void NetMatchLoop::showFrame()
+{
     session.service(0);
     tellNotices();
     if (session.getState() == LockstepState::ended) {
@@ -32,18 +69,44 @@ void NetMatchLoop::playPass()
             endMessage = session.getEndMessage();
             gui.setTitle("Fusefight - " + endMessage);
         }
-        gui.displayLines({"The match is over: " + endMessage + ".", "", "Escape leaves."});
-        gui.lobbyInput();
-        over = gui.isCloseRequested();
-        readMenuChoice();
+        showLines({"The match is over: " + endMessage + ".", "", "Escape leaves."});
         return;
     }
     if (session.getState() == LockstepState::playing) {
         if (!match) beginMatch();
-        playingPass();
+        showPlayingFrame();
     } else {
-        waitingPass();
+        showLines(waitingLines());
     }
+}
+
+void NetMatchLoop::showLines(const std::vector<std::string>& lines)
+{
+    if (lines == linesShown && gui.isStillFrameCurrent()) return;
+    gui.displayLines(lines);
+    linesShown = lines;
+}
+
+int NetMatchLoop::playTicks(int turns)
+{
+    if (!isRunningByTheClock()) {
+        const bool startAsked = gui.lobbyInput();
+        if (startAsked && host != nullptr && session.getState() != LockstepState::ended) host->startNow();
+        over = gui.isCloseRequested();
+        readMenuChoice();
+        return 0;
+    }
+    int played = 0;
+    heldByNetwork = false;
+    while (played < turns && !over) {
+        if (!playTick()) {
+            heldByNetwork = true;
+            break;
+        }
+        played++;
+    }
+    if (played > 0) frameDue = true;
+    return played;
 }
 
 bool NetMatchLoop::isOver() const { return over; }
@@ -63,15 +126,6 @@ const std::vector<int>& NetMatchLoop::scores() const
 }
 
 void NetMatchLoop::playSoundsOn(Audio& audio) { sound = &audio; }
-
-void NetMatchLoop::waitingPass()
-{
-    gui.displayLines(waitingLines());
-    const bool startAsked = gui.lobbyInput();
-    if (startAsked && host != nullptr) host->startNow();
-    over = gui.isCloseRequested();
-    readMenuChoice();
-}
 
 void NetMatchLoop::readMenuChoice()
 {
@@ -132,45 +186,63 @@ void NetMatchLoop::beginMatch()
     if (sound != nullptr) sound->startTune();
 }
 
-// The match cannot stand still for one machine: while this one is paused its
-// combatant stands, and the others play on.
-void NetMatchLoop::playingPass()
+void NetMatchLoop::showPlayingFrame()
 {
     if (scoresDue) {
         for (unsigned int i = 0; i < match->scores().size(); i++) gui.readScores(i, match->scores()[i]);
         scoresDue = false;
     }
     gui.setNetReadout(session.getInputDelay(), session.getRoundTripMilliseconds(), session.getForgeriesIgnored());
-    if (resultPassesLeft > 0) {
-        resultPass();
+    // A result, or the pause screen over an arena waiting for the others'
+    // commands, stands still until a turn or a key changes it.
+    if (resultPassesLeft > 0 || gui.isPaused()) {
+        if (gui.isStillFrameCurrent()) return;
+        if (resultPassesLeft > 0) {
+            gui.displayGame(match->board());
+        } else {
+            gui.displayPause(match->board());
+        }
+        frameDue = false;
         return;
     }
-    if (gui.isPaused()) {
-        gui.displayPause(match->board());
+    // Waiting for the others' commands, the arena has nothing new to show.
+    if (!frameDue) return;
+    frameDue = false;
+    if (countdownPassesLeft > 0) {
+        gui.displayCountdown(match->board(),
+                             (countdownPassesLeft + MatchLoop::passesPerCount - 1) / MatchLoop::passesPerCount);
+    } else {
+        gui.displayGame(match->board());
+    }
+}
+
+// The match cannot stand still for one machine: while this one is paused its
+// combatant stands, and the others play on. Keys are kept while the turn's
+// commands are awaited, not used: they steer the turn that comes next.
+bool NetMatchLoop::playTick()
+{
+    if (resultPassesLeft > 0) {
+        resultTick();
+        return true;
+    }
+    const bool paused = gui.isPaused();
+    if (paused || countdownPassesLeft > 0 || !session.isTurnReady()) {
         gui.pauseInput();
         over = gui.isCloseRequested();
-        readMenuChoice();
+        if (paused) readMenuChoice();
+        // The count-down's turns run by the clock alone, paused or not.
         if (countdownPassesLeft > 0) {
             countdownPassesLeft--;
-        } else if (session.isTurnReady()) {
-            playTurn(Command());
+            return true;
         }
-        return;
-    }
-    if (countdownPassesLeft > 0) {
-        countdownPass();
-        return;
-    }
-    gui.displayGame(match->board());
-    if (!session.isTurnReady()) {
-        // Keys are kept, not used: they steer the turn that comes next.
-        gui.pauseInput();
-        over = gui.isCloseRequested();
-        return;
+        if (!session.isTurnReady()) return false;
+        playTurn(Command());
+        return true;
     }
     const Command local = gui.seatInput();
     over = gui.isCloseRequested();
     playTurn(local);
+    return true;
 }
 
 void NetMatchLoop::playTurn(const Command& local)
@@ -192,28 +264,18 @@ void NetMatchLoop::playTurn(const Command& local)
     }
 }
 
-// Every machine shows the result for the same passes and plays no turn
-// meanwhile; nobody can cut it short, or the others would wait for them at
-// the start of every game. The turns were all decided before it, so a
-// machine that played through it (the headless seat) plays the same match,
+// Every machine shows the result for the same turns of the clock and plays
+// no turn meanwhile; nobody can cut it short, or the others would wait for
+// them at the start of every game. The turns were all decided before it, so
+// a machine that played through it (the headless seat) plays the same match,
 // only sooner. Keys held on steer from the next game's first turn.
-void NetMatchLoop::resultPass()
+void NetMatchLoop::resultTick()
 {
-    gui.displayGame(match->board());
     gui.pauseInput();
     over = gui.isCloseRequested();
     if (--resultPassesLeft > 0) return;
     match->layOutNextGame();
     gui.startGame();
-}
-
-void NetMatchLoop::countdownPass()
-{
-    gui.displayCountdown(match->board(), (countdownPassesLeft + MatchLoop::passesPerCount - 1) / MatchLoop::passesPerCount);
-    // Keys are kept, not used: they steer the first turn.
-    gui.pauseInput();
-    over = gui.isCloseRequested();
-    countdownPassesLeft--;
 }
 
 void NetMatchLoop::tellNotices()

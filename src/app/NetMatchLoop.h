@@ -1,6 +1,7 @@
 // NetMatchLoop.h -- a match across machines in the window: the waiting for
-// people (a hosted match shows where to join and who has), then one pass a
-// frame that plays a turn once every machine's command for it has arrived.
+// people (a hosted match shows where to join and who has), then passes of a
+// frame each and the turns due by the clock whose commands, every machine's,
+// have arrived.
 // The rules see only the commands the lockstep hands out, so every machine
 // plays the very same match.
 #ifndef FUSEFIGHT_NET_MATCH_LOOP_H
@@ -17,6 +18,7 @@
 #include "LockstepHost.h"
 #include "Match.h"
 #include "MatchRecorder.h"
+#include "TurnScheduler.h"
 
 class NetMatchLoop {
 public:
@@ -27,6 +29,17 @@ public:
     // One pass: the waiting screen, or a frame and, when its commands have
     // all arrived, the next turn.
     void playPass();
+    // Waits for the next pass: while the match is played, until the next
+    // turn's start; otherwise until the window has an event, or the network
+    // must be looked after again.
+    void awaitPass(TurnScheduler& scheduler);
+    // One pass at scheduler's pace: the frame, when something changed, then
+    // the turns due by the clock, unseen, as long as their commands have
+    // arrived: a match held up by the network makes its turns up afterwards.
+    // Returns the turns of the clock played.
+    int playPacedPass(TurnScheduler& scheduler);
+    // The match is played by the clock: begun, and not ended.
+    bool isRunningByTheClock() const;
     // The window was closed. A match that ended otherwise (getEndMessage
     // says why) shows why until then.
     bool isOver() const;
@@ -43,15 +56,23 @@ public:
     const std::vector<int>& scores() const;
     void playSoundsOn(Audio& audio);
 
+    // The longest a screen waiting for the network sleeps: its messages are
+    // answered and the waits for them timed at least this often.
+    static constexpr std::chrono::milliseconds networkWait{15};
+
 private:
-    void waitingPass();
-    void playingPass();
+    // The network looked after, and the screen of where the match stands.
+    void showFrame();
+    void showLines(const std::vector<std::string>& lines);
+    void showPlayingFrame();
+    // Up to turns turns of the clock, stopping at one whose commands have
+    // not all arrived; the waiting screen's events while it shows.
+    int playTicks(int turns);
+    // One turn of the clock; false when its commands have not all arrived.
+    bool playTick();
     void beginMatch();
     void playTurn(const Command& local);
-    void resultPass();
-    // The count-down before the first turn: every machine shows it alike,
-    // and none plays a turn until its own is over.
-    void countdownPass();
+    void resultTick();
     // A choice on the menus leaves the match: it cannot stand still here.
     void readMenuChoice();
     void tellNotices();
@@ -66,7 +87,14 @@ private:
     std::optional<Match> match;
     Audio* sound = nullptr;
     bool scoresDue = true;
-    // Passes left of a finished game's result, the next game laid out after.
+    // The lines on the screen, while it shows lines.
+    std::vector<std::string> linesShown;
+    // A turn of the clock was played since the last frame.
+    bool frameDue = true;
+    // The last pass stopped at a turn whose commands had not all arrived.
+    bool heldByNetwork = false;
+    // Turns of the clock left of a finished game's result, the next game
+    // laid out after, and of the count-down.
     int resultPassesLeft = 0;
     int countdownPassesLeft = 0;
     bool over = false;

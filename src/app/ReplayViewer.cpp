@@ -23,25 +23,44 @@ void ReplayViewer::holdUntilClosed()
 
 void ReplayViewer::showFrame()
 {
-    // As in a match, the panel holds the scores since the game began: the
-    // player scores a game only as it lays the next arena.
-    for (unsigned int i = 0; i < player.getScores().size(); i++) gui.readScores(i, player.getScores()[i]);
-    gui.displayReplay(player.getBoard(), progress());
+    if (frameDue || !isStandingStill()) {
+        // As in a match, the panel holds the scores since the game began:
+        // the player scores a game only as it lays the next arena.
+        for (unsigned int i = 0; i < player.getScores().size(); i++) gui.readScores(i, player.getScores()[i]);
+        gui.displayReplay(player.getBoard(), progress());
+        frameDue = false;
+    }
     drainEvents();
     // Begun once the keys have had their say, so a replay muted at once is
     // never heard.
     if (sound != nullptr) sound->startTune();
-    if (!scheduler.isPaused() && !stopRequested) {
-        const int turns = fastForwardHeld ? ArenaFeedback::fastForwardTurns : 1;
-        for (int k = 0; k < turns && !player.isFinished(); k++) playTurn();
-    }
+    if (!isStandingStill()) playTurnsDue();
     const std::string wanted = title();
     if (wanted != shownTitle) {
         gui.setTitle(wanted);
         shownTitle = wanted;
     }
-    scheduler.waitForNextTurn();
+    if (!isStandingStill()) {
+        scheduler.waitForNextTurn();
+    } else if (!frameDue) {
+        gui.waitForEvent(GUI::idleWait);
+    }
 }
+
+void ReplayViewer::playTurnsDue()
+{
+    const int due = scheduler.turnsDue();
+    const int turns = fastForwardHeld ? ArenaFeedback::fastForwardTurns : 1;
+    int played = 0;
+    for (; played < due && !player.isFinished(); played++) {
+        for (int k = 0; k < turns && !player.isFinished(); k++) playTurn();
+    }
+    scheduler.turnsPlayed(played);
+    // The turn that finished it is shown too.
+    if (played > 0) frameDue = true;
+}
+
+bool ReplayViewer::isStandingStill() const { return scheduler.isPaused() || player.isFinished() || stopRequested; }
 
 void ReplayViewer::playSoundsOn(Audio& audio) { sound = &audio; }
 
@@ -59,6 +78,9 @@ void ReplayViewer::playTurn()
 
 void ReplayViewer::handleEvent(const SDL_Event& event)
 {
+    // Whatever it was (a key, the window shown again), the frame may show
+    // something else now.
+    frameDue = true;
     switch (event.type) {
         case SDL_QUIT: stopRequested = true; break;
         case SDL_WINDOWEVENT:

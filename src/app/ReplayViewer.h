@@ -39,7 +39,10 @@ public:
     void holdUntilClosed();
 
     // One pass, as the match loop has it: the frame of the last turn, the
-    // person's keys, then the turns (none while paused), then the wait.
+    // person's keys, then the turns due by the clock (none while paused),
+    // played unseen, then the wait for the next turn's start. Paused or
+    // over, the frame is drawn again only when something changed, and the
+    // wait is for the person's next key.
     void showFrame();
     // What a key or the window asks of the viewer; everything else is ignored.
     void handleEvent(const SDL_Event& event);
@@ -62,6 +65,10 @@ private:
     void togglePause();
     // One recorded turn, seen and heard as in the match.
     void playTurn();
+    // The turns due by the clock, each one turn or, fast-forwarding, four.
+    void playTurnsDue();
+    // Nothing plays: paused, over or stopped.
+    bool isStandingStill() const;
     std::string title() const;
 
     GUI& gui;
@@ -72,6 +79,8 @@ private:
     bool stopRequested = false;
     bool escapeLeaves = false;
     std::string shownTitle;
+    // Something the frame shows changed since the last one was drawn.
+    bool frameDue = true;
 };
 
 #endif

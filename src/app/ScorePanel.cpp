@@ -165,10 +165,12 @@ SDL_Texture* ScorePanel::panelText(PanelText& made, const std::string& text, TTF
     return made.texture.get();
 }
 
-void ScorePanel::setPaceReadout(double turnsPerSecond, double frameMilliseconds)
+void ScorePanel::setPaceReadout(double turnsPerSecond, double framesPerSecond, double undrawnShare,
+                                double frameMilliseconds)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.1f turns/s  %.1f ms a frame", turnsPerSecond, frameMilliseconds);
+    char text[96];
+    std::snprintf(text, sizeof text, "%.0f turns/s  %.0f frames/s  %.0f%% unseen  %.1f ms a frame", turnsPerSecond,
+                  framesPerSecond, 100 * undrawnShare, frameMilliseconds);
     paceText = text + netText;
 }
 

@@ -40,7 +40,8 @@ public:
 
     // The pace readout's figures. The text is made again only when the
     // figures it shows change.
-    void setPaceReadout(double turnsPerSecond, double frameMilliseconds);
+    void setPaceReadout(double turnsPerSecond, double framesPerSecond, double undrawnShare,
+                        double frameMilliseconds);
     // The network's figures, shown after the pace readout's.
     void setNetReadout(int inputDelayTurns, int roundTripMilliseconds, unsigned long long forgeriesIgnored);
     // The readout on its dark plate in the panel's corner.

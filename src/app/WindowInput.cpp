@@ -50,6 +50,7 @@ bool WindowInput::lobbyInput()
     bool start = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        eventCount++;
         if (event.type == SDL_QUIT) closeRequested = true;
         if (event.type != SDL_KEYDOWN || event.key.repeat != 0) continue;
         const SDL_Keycode key = event.key.keysym.sym;
@@ -116,10 +117,15 @@ const FrontDoor& WindowInput::frontDoor() const { return menus; }
 
 bool WindowInput::isMenuOpen() const { return menus.isOpen(); }
 
+unsigned long long WindowInput::eventsRead() const { return eventCount; }
+
 void WindowInput::drainEvents()
 {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) readEvent(event);
+    while (SDL_PollEvent(&event)) {
+        eventCount++;
+        readEvent(event);
+    }
 }
 
 void WindowInput::readEvent(const SDL_Event& event)

@@ -70,6 +70,8 @@ public:
     FrontDoor& frontDoor();
     const FrontDoor& frontDoor() const;
     bool isMenuOpen() const;
+    // Events read from the window so far, of every kind.
+    unsigned long long eventsRead() const;
 
 private:
     void drainEvents();
@@ -105,6 +107,7 @@ private:
     // result or for the full screen: letting go of them afterwards lays no
     // bomb.
     std::set<std::pair<int, int>> pressedAside;
+    unsigned long long eventCount = 0;
 };
 
 #endif

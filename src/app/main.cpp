@@ -91,9 +91,13 @@ public:
     WindowSession(const WindowSession&) = delete;
     WindowSession& operator=(const WindowSession&) = delete;
 
-    // Counts a frame's work in the pace readout (F3), which shows the last
-    // second's pace.
-    void recordFrame(TurnScheduler::Clock::time_point start, TurnScheduler::Clock::duration work);
+    // Counts a pass of play that began at start, took work and played turns
+    // in the pace readout (F3), which shows the last second's pace, and in
+    // report when there is one. A pass that showed no frame (the gui showed
+    // framesBefore before it, and as many after) gives its turns to the
+    // next frame.
+    void recordPass(TurnScheduler::Clock::time_point start, TurnScheduler::Clock::duration work, int turns,
+                    long long framesBefore, PaceReport* report);
 
     GUI gui;
     // Opened once the window stands, and closed before it.
@@ -106,6 +110,7 @@ public:
 private:
     PaceMeter readout;
     long long frames = 0;
+    int turnsUnshown = 0;
 };
 
 WindowSession::WindowSession(const ConfigFolder& folder)
@@ -126,11 +131,19 @@ WindowSession::WindowSession(const ConfigFolder& folder)
 
 WindowSession::~WindowSession() = default;
 
-void WindowSession::recordFrame(TurnScheduler::Clock::time_point start, TurnScheduler::Clock::duration work)
+void WindowSession::recordPass(TurnScheduler::Clock::time_point start, TurnScheduler::Clock::duration work, int turns,
+                               long long framesBefore, PaceReport* report)
 {
-    readout.recordFrame(start, work);
+    turnsUnshown += turns;
+    if (gui.framesShown() == framesBefore) return;
+    readout.recordFrame(start, work, turnsUnshown);
+    if (report != nullptr) report->recordFrame(start, work, turnsUnshown);
+    turnsUnshown = 0;
     // Twice a second: figures that change every frame cannot be read.
-    if (++frames % readoutEvery == 0) gui.setPaceReadout(readout.framesPerSecond(), readout.meanWorkMilliseconds());
+    if (++frames % readoutEvery == 0) {
+        gui.setPaceReadout(readout.turnsPerSecond(), readout.framesPerSecond(), readout.undrawnShare(),
+                           readout.meanWorkMilliseconds());
+    }
 }
 
 // How a match in the window ended: the status the program ends with if it
@@ -163,16 +176,16 @@ std::optional<MenuChoice> mainMenu(WindowSession& window, const ConfigFolder& fo
     // match chosen seeds itself when it starts.
     const Board arena(kept.humans, kept.aiLevels(), backdropSeed);
     window.audio.setPaused(true);
-    if (window.scheduler.isPaused()) window.scheduler.resume();
     while (!gui.isCloseRequested()) {
-        gui.displayMenu(arena);
-        gui.menuInput();
+        // Nothing on the menu moves by itself: it is drawn again only when
+        // the player has done something, and otherwise waits for them.
+        gui.menuPass(arena);
         window.audio.setMuted(gui.isMuted());
         if (std::optional<MenuChoice> chosen = gui.takeMenuChoice()) {
             window.audio.setPaused(false);
             return chosen;
         }
-        window.scheduler.waitForNextTurn();
+        if (gui.isStillFrameCurrent()) gui.waitForEvent(GUI::idleWait);
     }
     return std::nullopt;
 }
@@ -183,26 +196,30 @@ Outcome playMatch(WindowSession& window, const MatchSetup& setup, const ConfigFo
     MatchLoop match(window.gui, setup);
     match.playSoundsOn(window.audio);
     TurnScheduler& scheduler = window.scheduler;
-    // --pace-report tells the whole match's pace.
+    // --pace-report tells the whole match's pace, and when its first turn is
+    // played, for a benchmark to time the match from there.
     PaceReport pace;
+    bool playBegun = false;
     while (!match.isOver()) {
-        // The clock of the schedule holds while the match stands still.
-        if (match.isPaused() && !scheduler.isPaused()) scheduler.pause();
-        if (!match.isPaused() && scheduler.isPaused()) scheduler.resume();
+        match.awaitPass(scheduler);
+        if (reportPace && !playBegun && !match.isCountingDown()) {
+            std::cerr << "pace: play begins" << std::endl;
+            playBegun = true;
+        }
         const TurnScheduler::Clock::time_point frameStart = TurnScheduler::Clock::now();
-        match.playPass();
+        const bool paused = match.isPaused();
+        const long long framesBefore = window.gui.framesShown();
+        const int turns = match.playPacedPass(scheduler);
         // A player who starts the game from a menu gets the match they chose.
         if (const std::optional<MatchSetup> chosen = match.takeStartedMatch()) folder.keepMatch(*chosen, std::cerr);
         // The match it ended is kept as a whole, as if the window had closed.
         if (const std::optional<MatchRecorder> ended = match.takeEndedRecording()) {
             keepReplay(*ended, folder, program, recordPath);
         }
-        const TurnScheduler::Clock::duration work = TurnScheduler::Clock::now() - frameStart;
-        if (!match.isPaused()) {
-            window.recordFrame(frameStart, work);
-            if (reportPace) pace.recordFrame(frameStart, work);
+        if (!paused) {
+            window.recordPass(frameStart, TurnScheduler::Clock::now() - frameStart, turns, framesBefore,
+                              reportPace ? &pace : nullptr);
         }
-        scheduler.waitForNextTurn();
     }
     if (reportPace) std::cerr << pace.summary(processorSeconds()) << std::endl;
     Outcome outcome;
@@ -252,13 +269,17 @@ Outcome playNetMatch(std::unique_ptr<WindowSession>& window, const MenuChoice& c
     window->gui.offerLeaving(fromMenu);
     NetMatchLoop match(window->gui, *session, host, where);
     match.playSoundsOn(window->audio);
-    if (window->scheduler.isPaused()) window->scheduler.resume();
     // A join that worked is kept among the recent ones as soon as it plays.
     bool joinKept = hosting;
     while (!match.isOver()) {
+        match.awaitPass(window->scheduler);
         const TurnScheduler::Clock::time_point frameStart = TurnScheduler::Clock::now();
-        match.playPass();
-        window->recordFrame(frameStart, TurnScheduler::Clock::now() - frameStart);
+        const bool running = match.isRunningByTheClock();
+        const long long framesBefore = window->gui.framesShown();
+        const int turns = match.playPacedPass(window->scheduler);
+        if (running) {
+            window->recordPass(frameStart, TurnScheduler::Clock::now() - frameStart, turns, framesBefore, nullptr);
+        }
         if (!joinKept && match.isPlaying()) {
             RecentAddresses(folder.path(), FrontDoor::mostRecentAddresses).keep(chosen.typed, std::cerr);
             joinKept = true;
@@ -269,7 +290,6 @@ Outcome playNetMatch(std::unique_ptr<WindowSession>& window, const MenuChoice& c
             session->leave();
             return failed(match.getEndMessage());
         }
-        window->scheduler.waitForNextTurn();
     }
     outcome.next = match.takeLeavingChoice();
     const bool ended = !match.getEndMessage().empty();

@@ -1,4 +1,4 @@
-// PaceMeter.cpp -- a ring of the last frames' start times and work.
+// PaceMeter.cpp -- a ring of the last frames' start times, work and turns.
 #include "PaceMeter.h"
 
 #include <algorithm>
@@ -12,22 +12,50 @@ double milliseconds(PaceMeter::Clock::duration d)
 
 }  // namespace
 
-void PaceMeter::recordFrame(Clock::time_point start, Clock::duration work)
+void PaceMeter::recordFrame(Clock::time_point start, Clock::duration work, int turnsPlayed)
 {
     starts[next] = start;
     works[next] = work;
+    turns[next] = turnsPlayed;
     next = (next + 1) % window;
     if (recorded < window) recorded++;
 }
 
-double PaceMeter::framesPerSecond() const
+std::size_t PaceMeter::newest() const { return (next + window - 1) % window; }
+
+std::size_t PaceMeter::oldest() const { return recorded < window ? 0 : next; }
+
+double PaceMeter::secondsRemembered() const
 {
     if (recorded < 2) return 0;
-    const std::size_t newest = (next + window - 1) % window;
-    const std::size_t oldest = recorded < window ? 0 : next;
-    const double seconds = std::chrono::duration<double>(starts[newest] - starts[oldest]).count();
+    return std::chrono::duration<double>(starts[newest()] - starts[oldest()]).count();
+}
+
+double PaceMeter::turnsPerSecond() const
+{
+    const double seconds = secondsRemembered();
+    if (seconds <= 0) return 0;
+    // The newest frame's turns are played after its start, past the span.
+    long long played = 0;
+    for (std::size_t k = oldest(); k != newest(); k = (k + 1) % window) played += turns[k];
+    return static_cast<double>(played) / seconds;
+}
+
+double PaceMeter::framesPerSecond() const
+{
+    const double seconds = secondsRemembered();
     if (seconds <= 0) return 0;
     return static_cast<double>(recorded - 1) / seconds;
+}
+
+double PaceMeter::undrawnShare() const
+{
+    long long played = 0, unseen = 0;
+    for (std::size_t k = 0; k < recorded; k++) {
+        played += turns[k];
+        unseen += std::max(turns[k] - 1, 0);
+    }
+    return played > 0 ? static_cast<double>(unseen) / static_cast<double>(played) : 0;
 }
 
 double PaceMeter::meanWorkMilliseconds() const

@@ -1,6 +1,7 @@
 // TurnScheduler.cpp -- deadlines measured from the start of the schedule.
 #include "TurnScheduler.h"
 
+#include <algorithm>
 #include <thread>
 
 TurnScheduler::Clock::time_point TurnScheduler::SteadyTime::now() const { return Clock::now(); }
@@ -9,30 +10,36 @@ void TurnScheduler::SteadyTime::sleepUntil(Clock::time_point moment) { std::this
 
 TurnScheduler::TurnScheduler(TimeSource& timeSource) : time(timeSource), origin(timeSource.now()) {}
 
+bool TurnScheduler::isTurnDue() const { return !paused && time.now() >= startOfTurn(turn); }
+
+int TurnScheduler::turnsDue()
+{
+    if (paused) return 0;
+    const Clock::duration late = time.now() - startOfTurn(turn);
+    if (late < Clock::duration::zero()) return 0;
+    if (late > stallTurns * turnLength) {
+        restartCount++;
+        restartFromNow();
+        return 1;
+    }
+    // The turn whose start has come, and every later one whose start has.
+    const long long due = 1 + late / turnLength;
+    return static_cast<int>(std::min<long long>(due, catchUpTurns));
+}
+
+void TurnScheduler::turnsPlayed(int turns)
+{
+    if (!paused && turns > 0) turn += turns;
+}
+
 void TurnScheduler::waitForNextTurn()
 {
-#ifdef FUSEFIGHT_FIXED_SLEEP_PACING
-    // Only in the pace benchmark's comparison build: a plain 20 ms pause after
-    // each turn's work, as the game first paced itself.
-    if (!paused) turn++;
-    time.sleepUntil(time.now() + turnLength);
-#else
     if (paused) {
-        // The pause screen is redrawn at the usual pace, from now.
         time.sleepUntil(time.now() + turnLength);
         return;
     }
-    turn++;
     const Clock::time_point due = startOfTurn(turn);
-    const Clock::time_point now = time.now();
-    if (now < due) {
-        time.sleepUntil(due);
-    } else if (now - due > stallTurns * turnLength) {
-        restartCount++;
-        restartFromNow();
-    }
-    // A turn a little late starts at once: the next pause is shorter.
-#endif
+    if (time.now() < due) time.sleepUntil(due);
 }
 
 void TurnScheduler::pause() { paused = true; }

@@ -1,5 +1,7 @@
 // TurnScheduler.h -- holds the match to one turn every 20 ms of real time,
-// whatever each turn's work costs, so that the game clock tells seconds.
+// whatever each turn's work costs, so that the game clock tells seconds. A
+// frame that takes longer than a turn does not slow the match: the turns due
+// meanwhile are played before the next frame, unseen.
 #ifndef FUSEFIGHT_TURN_SCHEDULER_H
 #define FUSEFIGHT_TURN_SCHEDULER_H
 
@@ -26,6 +28,10 @@ public:
 
     // Every duration of the rules is counted in turns of this length.
     static constexpr std::chrono::milliseconds turnLength{20};
+    // The most turns played between two frames: a slow frame costs the
+    // picture its smoothness, not the match its pace, yet the player still
+    // sees the arena at least ten times a second.
+    static constexpr int catchUpTurns = 5;
     // Further behind than this (a dragged window, a suspended machine) and
     // the schedule starts again from now rather than racing through turns.
     static constexpr int stallTurns = 5;
@@ -36,11 +42,19 @@ public:
     TurnScheduler(const TurnScheduler&) = delete;
     TurnScheduler& operator=(const TurnScheduler&) = delete;
 
-    // Called when a turn's work is done: sleeps until the next turn's start,
-    // not at all when that start has passed.
+    // Whether the next turn's start has come; never while paused.
+    bool isTurnDue() const;
+    // The turns to play before the next frame: those whose start has come,
+    // catchUpTurns at most; none while paused. A schedule more than
+    // stallTurns behind starts again from now, with one turn due.
+    int turnsDue();
+    // Counts turns played: the next one due starts after them.
+    void turnsPlayed(int turns);
+    // Sleeps until the next turn's start, not at all when it has come;
+    // while paused, one turn's length from now.
     void waitForNextTurn();
-    // While paused no turn is counted; frames still come every turnLength so
-    // the pause screen answers. Resuming starts a new schedule from now.
+    // While paused no turn is counted. Resuming starts a new schedule from
+    // now.
     void pause();
     void resume();
     bool isPaused() const;

@@ -1,7 +1,11 @@
 // GUITestAccess.h -- the tests' way into a GUI: the renderer whose pixels a
-// test reads back after a frame.
+// test reads back after a frame, what the arena makes of the turns, and a
+// hook called as each frame is shown.
 #ifndef FUSEFIGHT_GUI_TEST_ACCESS_H
 #define FUSEFIGHT_GUI_TEST_ACCESS_H
+
+#include <functional>
+#include <utility>
 
 #include "GUI.h"
 
@@ -15,6 +19,9 @@ public:
     // renderer cannot keep the arena in a texture.
     static const MenuStack& menus(const GUI& gui) { return gui.input.frontDoor().menus(); }
     static void drawTilesEveryFrame(GUI& gui) { gui.arena.tileTextureWanted = false; }
+    static const ArenaFeedback& feedback(const GUI& gui) { return gui.feedback; }
+    // Called as each frame is shown: a test makes frames slow with it.
+    static void onFrameShown(GUI& gui, std::function<void()> hook) { gui.frameShownHook = std::move(hook); }
 };
 
 #endif

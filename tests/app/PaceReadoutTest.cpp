@@ -23,7 +23,7 @@ TEST_F(PaceReadoutTest, F3ShowsAndHidesTheReadoutWithoutTouchingTheMatch)
 {
     GUI gui;
     Board board(1, 3);
-    gui.setPaceReadout(50.0, 4.2);
+    gui.setPaceReadout(50.0, 50.0, 0.0, 4.2);
     EXPECT_EQ(textInCorner(draw(gui, board)), 0);
 
     tapKey(SDLK_F3);
@@ -36,7 +36,7 @@ TEST_F(PaceReadoutTest, F3ShowsAndHidesTheReadoutWithoutTouchingTheMatch)
     EXPECT_GT(textInCorner(shown), 20);
 
     // New figures are drawn anew, and F3 again hides them.
-    gui.setPaceReadout(12.5, 80.0);
+    gui.setPaceReadout(50.0, 12.5, 0.75, 80.0);
     EXPECT_GT(textInCorner(draw(gui, board)), 20);
     tapKey(SDLK_F3);
     gui.playersInput(board.getNumberOfPlayers());

@@ -1,5 +1,6 @@
 // TurnSchedulerTest.cpp -- the turn deadlines on a clock the test moves by
-// hand: a turn that ran late, a long stall, a pause, and the readout's sums.
+// hand: slow frames that leave their turns to be played unseen, the most
+// turns a frame, a long stall, a pause, and the readout's sums.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -30,107 +31,151 @@ public:
 
 }  // namespace
 
-TEST(TurnSchedulerTest, EachTurnStartsTwentyMillisecondsAfterTheLastWhateverItsWork)
+// Plays what the scheduler says is due, each turn's work taking turnWork
+// and every frame frameWork before it; returns the turns of each frame.
+std::vector<int> playFrames(TurnScheduler& scheduler, HandClock& clock, int frames, Clock::duration frameWork,
+                            Clock::duration turnWork)
 {
-    HandClock clock;
-    const Clock::time_point start = clock.now();
-    TurnScheduler scheduler(clock);
-    const Clock::duration works[] = {0ms, 5ms, 19ms, 12ms};
-    for (const Clock::duration work : works) {
-        clock.work(work);
+    std::vector<int> turnsOfFrames;
+    for (int frame = 0; frame < frames; frame++) {
         scheduler.waitForNextTurn();
+        clock.work(frameWork);
+        const int due = scheduler.turnsDue();
+        clock.work(due * turnWork);
+        scheduler.turnsPlayed(due);
+        turnsOfFrames.push_back(due);
     }
-    EXPECT_EQ(clock.now() - start, 4 * TurnScheduler::turnLength);
-    EXPECT_EQ(clock.sleeps, (std::vector<Clock::duration>{20ms, 15ms, 1ms, 8ms}));
+    return turnsOfFrames;
 }
 
-TEST(TurnSchedulerTest, ALateTurnShortensTheNextPauseAndKeepsTheSchedule)
+TEST(TurnSchedulerTest, AFrameThatFitsInATurnShowsEveryTurnAndTheScheduleNeverDrifts)
 {
     HandClock clock;
     const Clock::time_point start = clock.now();
     TurnScheduler scheduler(clock);
-    clock.work(35ms);  // 15 ms past the second turn's start: no sleep
-    scheduler.waitForNextTurn();
-    clock.work(2ms);  // the next start is 40 ms after the first
-    scheduler.waitForNextTurn();
-    EXPECT_EQ(clock.sleeps, (std::vector<Clock::duration>{3ms}));
-    EXPECT_EQ(clock.now() - start, 40ms);
+    EXPECT_TRUE(scheduler.isTurnDue()) << "the first turn starts at once";
+    const std::vector<int> turns = playFrames(scheduler, clock, 1000, 12ms, 3ms);
+    EXPECT_EQ(turns, std::vector<int>(1000, 1));
+    // The 1000th turn was played 999 turns after the first, whatever the
+    // frames' work: the sleeps took it up.
+    EXPECT_EQ(scheduler.turnsScheduled(), 1000);
+    EXPECT_EQ(clock.now() - start, 999 * TurnScheduler::turnLength + 15ms);
+    EXPECT_FALSE(scheduler.isTurnDue());
+    EXPECT_EQ(scheduler.turnsDue(), 0);
     EXPECT_EQ(scheduler.restarts(), 0);
-    // A thousand turns later the schedule has not drifted.
-    for (int i = 0; i < 1000; i++) {
-        clock.work(7ms);
-        scheduler.waitForNextTurn();
-    }
-    EXPECT_EQ(clock.now() - start, 1002 * TurnScheduler::turnLength);
 }
 
-TEST(TurnSchedulerTest, ALongStallRestartsTheScheduleInsteadOfRacing)
+TEST(TurnSchedulerTest, SlowFramesPlayTheTurnsDueUnseenAndKeepTheClock)
+{
+    // Frames of work w leave the turns due meanwhile to the next frame.
+    const struct {
+        Clock::duration frameWork;
+        int turnsPerFrame;
+    } cases[] = {
+        {19ms, 1},
+        {30ms, 2},
+        {50ms, 3},
+        {95ms, 5},
+    };
+    for (const auto& c : cases) {
+        HandClock clock;
+        const Clock::time_point start = clock.now();
+        TurnScheduler scheduler(clock);
+        const std::vector<int> turns = playFrames(scheduler, clock, 200, c.frameWork, 0ms);
+        long long played = 0;
+        for (const int n : turns) {
+            EXPECT_GE(n, 1);
+            EXPECT_LE(n, TurnScheduler::catchUpTurns);
+            played += n;
+        }
+        // Every turn whose start has come has been played: the match kept
+        // the clock, and the frames came as often as their work allows.
+        const long long started = (clock.now() - start) / TurnScheduler::turnLength + 1;
+        EXPECT_GE(played, started - TurnScheduler::catchUpTurns) << c.frameWork.count();
+        EXPECT_LE(played, started) << c.frameWork.count();
+        EXPECT_EQ(turns.back(), c.turnsPerFrame) << c.frameWork.count();
+        EXPECT_EQ(scheduler.restarts(), 0) << c.frameWork.count();
+    }
+}
+
+TEST(TurnSchedulerTest, AFrameNeverWaitsForMoreThanFiveTurnsAndALongerStallRestartsTheSchedule)
 {
     HandClock clock;
     TurnScheduler scheduler(clock);
-    // Exactly the allowed lateness still catches up ...
+    scheduler.turnsPlayed(scheduler.turnsDue());
+    // Exactly five turns behind: five are played, then the sixth due.
     clock.work(TurnScheduler::turnLength + TurnScheduler::stallTurns * TurnScheduler::turnLength);
-    scheduler.waitForNextTurn();
+    EXPECT_EQ(scheduler.turnsDue(), TurnScheduler::catchUpTurns);
+    scheduler.turnsPlayed(TurnScheduler::catchUpTurns);
+    EXPECT_EQ(scheduler.turnsDue(), 1);
+    scheduler.turnsPlayed(1);
     EXPECT_EQ(scheduler.restarts(), 0);
-    // ... a second more does not: the next turns are spaced from now.
+    // A second's stall: the schedule starts again from now with one turn,
+    // rather than racing through fifty.
     clock.work(1s);
-    scheduler.waitForNextTurn();
+    EXPECT_EQ(scheduler.turnsDue(), 1);
     EXPECT_EQ(scheduler.restarts(), 1);
+    scheduler.turnsPlayed(1);
     const Clock::time_point resumed = clock.now();
-    clock.sleeps.clear();
-    for (int i = 0; i < 3; i++) {
-        clock.work(1ms);
-        scheduler.waitForNextTurn();
-    }
-    EXPECT_EQ(clock.sleeps, (std::vector<Clock::duration>{19ms, 19ms, 19ms}));
-    EXPECT_EQ(clock.now() - resumed, 3 * TurnScheduler::turnLength);
+    EXPECT_EQ(scheduler.turnsDue(), 0);
+    scheduler.waitForNextTurn();
+    EXPECT_EQ(clock.now() - resumed, TurnScheduler::turnLength);
+    EXPECT_EQ(scheduler.turnsDue(), 1);
 }
 
 TEST(TurnSchedulerTest, APauseCountsNoTurnAndResumingStartsAFreshSchedule)
 {
     HandClock clock;
     TurnScheduler scheduler(clock);
-    clock.work(3ms);
-    scheduler.waitForNextTurn();
+    scheduler.turnsPlayed(scheduler.turnsDue());
     ASSERT_EQ(scheduler.turnsScheduled(), 1);
     scheduler.pause();
-    for (int i = 0; i < 100; i++) {
-        clock.work(4ms);
-        scheduler.waitForNextTurn();
-    }
+    clock.work(10s);
+    EXPECT_FALSE(scheduler.isTurnDue());
+    EXPECT_EQ(scheduler.turnsDue(), 0);
+    scheduler.turnsPlayed(3);
     EXPECT_EQ(scheduler.turnsScheduled(), 1);
-    // Paused frames still come at the usual pace, and never spin.
+    // Waiting while paused never spins.
+    scheduler.waitForNextTurn();
     EXPECT_EQ(clock.sleeps.back(), TurnScheduler::turnLength);
     scheduler.resume();
     EXPECT_EQ(scheduler.turnsScheduled(), 0);
-    const Clock::time_point resumed = clock.now();
-    clock.work(5ms);
-    scheduler.waitForNextTurn();
-    EXPECT_EQ(clock.now() - resumed, TurnScheduler::turnLength);
+    EXPECT_EQ(scheduler.turnsDue(), 1);
     EXPECT_EQ(scheduler.restarts(), 0);
 }
 
-TEST(PaceMeterTest, ReadsTurnsPerSecondAndWorkOverTheLastSecond)
+TEST(PaceMeterTest, ReadsTurnsFramesUndrawnShareAndWorkOverTheLastSecond)
 {
     PaceMeter meter;
     EXPECT_EQ(meter.framesPerSecond(), 0);
+    EXPECT_EQ(meter.turnsPerSecond(), 0);
+    EXPECT_EQ(meter.undrawnShare(), 0);
     Clock::time_point t{};
     // An old slow stretch that falls out of the window ...
-    for (int i = 0; i < 10; i++, t += 40ms) meter.recordFrame(t, 30ms);
+    for (int i = 0; i < 10; i++, t += 100ms) meter.recordFrame(t, 90ms, 5);
     // ... then a full window at 50 a second with 4 ms of work, one of 9.
-    for (std::size_t i = 0; i < PaceMeter::window; i++, t += 20ms) meter.recordFrame(t, i == 7 ? 9ms : 4ms);
+    for (std::size_t i = 0; i < PaceMeter::window; i++, t += 20ms) meter.recordFrame(t, i == 7 ? 9ms : 4ms, 1);
     EXPECT_NEAR(meter.framesPerSecond(), 50.0, 1e-9);
+    EXPECT_NEAR(meter.turnsPerSecond(), 50.0, 1e-9);
+    EXPECT_EQ(meter.undrawnShare(), 0);
     EXPECT_NEAR(meter.meanWorkMilliseconds(), (49 * 4.0 + 9.0) / 50, 1e-9);
     EXPECT_NEAR(meter.worstWorkMilliseconds(), 9.0, 1e-9);
+    // Slow frames, 60 ms apart, each playing the three turns due: the turns
+    // keep the pace, the frames do not, and two turns in three go unseen.
+    for (std::size_t i = 0; i < PaceMeter::window; i++, t += 60ms) meter.recordFrame(t, 55ms, 3);
+    EXPECT_NEAR(meter.turnsPerSecond(), 50.0, 1e-9);
+    EXPECT_NEAR(meter.framesPerSecond(), 1000.0 / 60, 1e-9);
+    EXPECT_NEAR(meter.undrawnShare(), 2.0 / 3, 1e-9);
 }
 
 TEST(PaceReportTest, SummarisesTheRunsRateSpreadAndProcessorShare)
 {
     PaceReport report;
     Clock::time_point t{};
-    // 101 frames over 2 s; work 1..100 ms, and one of 500.
-    for (int i = 0; i <= 100; i++, t += 20ms) report.recordFrame(t, i == 100 ? 500ms : (i + 1) * 1ms);
+    // 101 frames over 2 s; work 1..100 ms, and one of 500; the frames from
+    // the 51st on play two turns each, the last one's after the span.
+    for (int i = 0; i <= 100; i++, t += 20ms) report.recordFrame(t, i == 100 ? 500ms : (i + 1) * 1ms, i < 50 ? 1 : 2);
     EXPECT_EQ(report.summary(0.5),
-              "pace: 101 frames in 2.00 s, 50.00 per second; frame work ms p50 51.00 p90 91.00 p99 100.00 max "
-              "500.00; cpu 0.50 s, 25.0 % of one core");
+              "pace: 152 turns and 101 frames in 2.00 s, 75.00 turns/s, 50.00 frames/s, 33.6 % of turns not drawn; "
+              "frame work ms p50 51.00 p90 91.00 p99 100.00 max 500.00; cpu 0.50 s, 25.0 % of one core");
 }
