@@ -1,6 +1,7 @@
 // ArenaView.cpp -- the arena drawn layer by layer, and the words over it.
 #include "ArenaView.h"
 
+#include <cmath>
 #include <vector>
 
 #include "AssetList.h"
@@ -69,14 +70,24 @@ void ArenaView::advanceWalk(int steps)
     walkFrame = (walkFrame + steps) % (lastWalkFrame + 1);
 }
 
+bool ArenaView::coversArena() const { return tileTextureWanted && tileTexture; }
+
+void ArenaView::makeTileTexture() const
+{
+    const float scale = window.crispScale();
+    if (tileTexture && tileTextureScale == scale) return;
+    // Rounded up: the texture reaches the arena's last window pixel.
+    const int side = static_cast<int>(std::ceil(static_cast<double>(arenaSize) * static_cast<double>(scale)));
+    tileTexture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, side, side));
+    tileTextureScale = scale;
+    tileTextureDrawn = false;
+    // Drawn over the cleared window exactly as the tiles themselves are.
+    if (tileTexture) SDL_SetTextureBlendMode(tileTexture.get(), SDL_BLENDMODE_NONE);
+}
+
 void ArenaView::drawTiles(const Board& board) const
 {
-    if (tileTextureWanted && !tileTexture) {
-        tileTexture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                            WindowLayout::width, arenaSize));
-        // Drawn over the cleared window exactly as the tiles themselves are.
-        if (tileTexture) SDL_SetTextureBlendMode(tileTexture.get(), SDL_BLENDMODE_NONE);
-    }
+    if (tileTextureWanted) makeTileTexture();
     if (!tileTextureWanted || !tileTexture) {
         drawTilesAt(board, 0);
         return;
@@ -84,6 +95,7 @@ void ArenaView::drawTiles(const Board& board) const
     if (!tileTextureShows(board) && SDL_SetRenderTarget(renderer, tileTexture.get()) == 0) {
         // The tiles go over the same grey as in the window, so that whatever
         // shows through a tile's picture is the same.
+        SDL_RenderSetScale(renderer, tileTextureScale, tileTextureScale);
         SDL_RenderClear(renderer);
         drawTilesAt(board, arenaTop);
         SDL_SetRenderTarget(renderer, nullptr);
@@ -92,8 +104,7 @@ void ArenaView::drawTiles(const Board& board) const
         }
         tileTextureDrawn = true;
     }
-    const SDL_Rect arena = {0, arenaTop, WindowLayout::width, arenaSize};
-    SDL_RenderCopy(renderer, tileTexture.get(), nullptr, &arena);
+    window.drawCrisp(tileTexture.get(), 0, arenaTop);
 }
 
 bool ArenaView::tileTextureShows(const Board& board) const

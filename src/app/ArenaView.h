@@ -36,13 +36,21 @@ public:
     void advanceWalk(int steps);
     // Whether each combatant carries its number on its sprite.
     void setNumberMarks(bool shown);
+    // Whether the next frame's arena covers its whole square with pixels of
+    // its own, so that nothing need be drawn under it.
+    bool coversArena() const;
 
 private:
     friend class GUITestAccess;
 
     // The arena's walls and floor: copied from a texture drawn again only
-    // when a tile has changed since it was made.
+    // when a tile has changed since it was made. The texture is made at the
+    // window's own resolution and copied pixel for pixel: a scaled copy of
+    // the whole arena would cost a large window as much as the rest of the
+    // frame together.
     void drawTiles(const Board& board) const;
+    // The texture, at the window's present scale, made if it is not.
+    void makeTileTexture() const;
     // Every tile's picture, column by column, each square placed top pixels
     // higher than in the window.
     void drawTilesAt(const Board& board, int top) const;
@@ -71,6 +79,7 @@ private:
     // is null where the renderer cannot draw into one, and the tiles are then
     // drawn straight to the window every frame.
     mutable TexturePtr tileTexture;
+    mutable float tileTextureScale = 0.0f;
     mutable int tileTextureGrid[widthB][heightB] = {};
     mutable bool tileTextureDrawn = false;
     bool tileTextureWanted = true;

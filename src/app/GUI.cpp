@@ -13,6 +13,7 @@ GUI::GUI()
       arena(window, art),
       panel(window, art),
       menuView(window, window.titleFont(), window.panelFont(), window.textFont(), art),
+      replayBar(window),
       input(window)
 {
     input.frontDoor().keepSettingsWith(*this);
@@ -33,7 +34,7 @@ void GUI::displayReplay(const Board& board, const ReplayProgress& progress)
 {
     window.refitFonts();
     drawBoard(board);
-    ReplayBar(window).draw(progress);
+    replayBar.draw(progress);
     drawPaceReadout();
     showFrame(false);
 }
@@ -123,7 +124,8 @@ void GUI::showFailure(const MenuChoice& tried, const std::string& why)
 
 void GUI::drawBoard(const Board& board) const
 {
-    window.clear();
+    // Grey only where the arena's own pixels leave some to show through.
+    window.clear(arena.coversArena() ? WindowLayout::arenaTop : WindowLayout::height);
     arena.draw(board, feedback, resultLine(board), fastForwardLine());
     panel.draw(board, feedback, input.isMuted());
 }

@@ -196,6 +196,7 @@ private:
     ArenaView arena;
     ScorePanel panel;
     MenuView menuView;
+    ReplayBar replayBar;
     WindowInput input;
     ArenaFeedback feedback;
     // The result of the game just finished, while it shows.

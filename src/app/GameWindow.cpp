@@ -127,14 +127,15 @@ TTF_Font* GameWindow::titleFont() const { return title.get(); }
 
 TTF_Font* GameWindow::textFont() const { return text.get(); }
 
-void GameWindow::clear() const
+void GameWindow::clear(int greyHeight) const
 {
     // The bars beside a scaled picture are black; the picture's own
     // background is the panel's grey.
     SDL_SetRenderDrawColor(renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer());
     restoreGrey();
-    SDL_RenderFillRect(renderer(), nullptr);
+    const SDL_Rect grey = {0, 0, WindowLayout::width, greyHeight};
+    SDL_RenderFillRect(renderer(), &grey);
 }
 
 void GameWindow::restoreGrey() const
@@ -214,8 +215,8 @@ TTF_Font* GameWindow::crisp(TTF_Font* designFont) const
 void GameWindow::refitFonts()
 {
     const float now = scale();
-    if (now == crispScale && crispPanel) return;
-    crispScale = now;
+    if (now == fontScale && crispPanel) return;
+    fontScale = now;
     generation++;
     const auto opened = [this, now](int size) {
         return FontPtr(TTF_OpenFont(fontPath.c_str(), std::max(1, static_cast<int>(std::lround(static_cast<double>(size) * now)))));
@@ -227,6 +228,8 @@ void GameWindow::refitFonts()
 
 int GameWindow::fontGeneration() const { return generation; }
 
+float GameWindow::crispScale() const { return fontScale > 0.0f ? fontScale : 1.0f; }
+
 float GameWindow::scale() const
 {
     float scaleX = 1.0f, scaleY = 1.0f;
@@ -237,21 +240,38 @@ float GameWindow::scale() const
 void GameWindow::textSize(SDL_Texture* made, int& w, int& h) const
 {
     SDL_QueryTexture(made, nullptr, nullptr, &w, &h);
-    const float by = crispScale > 0.0f ? crispScale : 1.0f;
+    const float by = fontScale > 0.0f ? fontScale : 1.0f;
     w = static_cast<int>(std::lround(static_cast<double>(w) / by));
     h = static_cast<int>(std::lround(static_cast<double>(h) / by));
 }
 
 void GameWindow::drawText(SDL_Texture* made, int x, int y) const
 {
+    float scaleX = 1.0f, scaleY = 1.0f;
+    SDL_RenderGetScale(renderer(), &scaleX, &scaleY);
+    // From the window pixel nearest the picture's point.
+    copyPixelForPixel(made, static_cast<int>(std::lround(static_cast<double>(x) * scaleX)),
+                      static_cast<int>(std::lround(static_cast<double>(y) * scaleY)));
+}
+
+void GameWindow::drawCrisp(SDL_Texture* made, int x, int y) const
+{
+    float scaleX = 1.0f, scaleY = 1.0f;
+    SDL_RenderGetScale(renderer(), &scaleX, &scaleY);
+    // From the window pixel SDL starts a scaled picture at (rounded down),
+    // so that it lines up with the scaled pictures drawn around it.
+    copyPixelForPixel(made, static_cast<int>(static_cast<float>(x) * scaleX), static_cast<int>(static_cast<float>(y) * scaleY));
+}
+
+void GameWindow::copyPixelForPixel(SDL_Texture* made, int windowX, int windowY) const
+{
     int w = 0, h = 0;
     SDL_QueryTexture(made, nullptr, nullptr, &w, &h);
-    // Drawn in the window's own pixels for the moment, from the window
-    // pixel where the picture's point falls.
+    // Drawn in the window's own pixels for the moment.
     float scaleX = 1.0f, scaleY = 1.0f;
     SDL_RenderGetScale(renderer(), &scaleX, &scaleY);
     SDL_RenderSetScale(renderer(), 1.0f, 1.0f);
-    const SDL_Rect place = {static_cast<int>(std::lround(static_cast<double>(x) * scaleX)), static_cast<int>(std::lround(static_cast<double>(y) * scaleY)), w, h};
+    const SDL_Rect place = {windowX, windowY, w, h};
     SDL_RenderCopy(renderer(), made, nullptr, &place);
     SDL_RenderSetScale(renderer(), scaleX, scaleY);
 }

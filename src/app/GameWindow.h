@@ -12,6 +12,7 @@
 
 #include "AssetFiles.h"
 #include "SdlHandles.h"
+#include "WindowLayout.h"
 
 class GameWindow {
 public:
@@ -42,14 +43,23 @@ public:
     // Counts the times the crisp fonts were opened: text made with an older
     // count must be made again.
     int fontGeneration() const;
+    // Window pixels to a pixel of the picture, as when the crisp fonts were
+    // last opened: what a picture kept at the window's own resolution is
+    // made for.
+    float crispScale() const;
     // The size text made with a crisp font takes in the picture.
     void textSize(SDL_Texture* text, int& w, int& h) const;
     // Draws text made with a crisp font, its top-left corner at the
     // picture's point (x, y), one text pixel to one window pixel.
     void drawText(SDL_Texture* text, int x, int y) const;
+    // The same for any picture made at crispScale: copied pixel for pixel,
+    // where a scaled copy would cost a large window dearly.
+    void drawCrisp(SDL_Texture* picture, int x, int y) const;
 
-    // Black bars beside the picture, the panel's grey over all of it.
-    void clear() const;
+    // Black bars beside the picture, the panel's grey over all of it, or
+    // only over its top greyHeight rows when what lies below is drawn over
+    // whole: filling the picture costs a scaled frame as much as the arena.
+    void clear(int greyHeight = WindowLayout::height) const;
     // Restores the grey that drawing anything else leaves behind.
     void restoreGrey() const;
     void present() const;
@@ -76,6 +86,8 @@ private:
     void openFonts(const AssetFiles& files);
     // How many window pixels one pixel of the picture takes.
     float scale() const;
+    // Copies made to the window's pixels from (windowX, windowY), unscaled.
+    void copyPixelForPixel(SDL_Texture* made, int windowX, int windowY) const;
 
     Libraries libraries;
     WindowPtr shownWindow;
@@ -85,7 +97,7 @@ private:
     FontPtr text;
     // The font's file, and the fonts at the scale they were last opened at.
     std::string fontPath;
-    float crispScale = 0.0f;
+    float fontScale = 0.0f;
     FontPtr crispPanel;
     FontPtr crispTitle;
     FontPtr crispText;

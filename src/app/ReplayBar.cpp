@@ -2,6 +2,7 @@
 #include "ReplayBar.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ArenaFeedback.h"
 #include "ReplayCatalogue.h"
@@ -20,6 +21,13 @@ ReplayBar::ReplayBar(const GameWindow& shownIn) : window(shownIn) {}
 
 void ReplayBar::draw(const ReplayProgress& progress) const
 {
+    // Only the words of the last frame are kept: they are what comes again.
+    lastTexts = std::move(texts);
+    texts.clear();
+    if (textsGeneration != window.fontGeneration()) {
+        lastTexts.clear();
+        textsGeneration = window.fontGeneration();
+    }
     SDL_Renderer* const renderer = window.renderer();
     drawPlate({0, top, WindowLayout::width, height});
     const int middle = top + height / 2;
@@ -101,16 +109,28 @@ std::vector<std::string> ReplayBar::endLines(const ReplayProgress& progress)
 
 void ReplayBar::drawText(TTF_Font* font, const std::string& text, int x, int y, int align) const
 {
+    SDL_Texture* const texture = madeText(font, text);
+    if (texture == nullptr) return;
+    int w = 0, h = 0;
+    window.textSize(texture, w, h);
+    const int left = align < 0 ? x : align == 0 ? x - w / 2 : x - w;
+    window.drawText(texture, left, y - h / 2);
+}
+
+SDL_Texture* ReplayBar::madeText(TTF_Font* font, const std::string& text) const
+{
+    const std::string key = (font == window.titleFont() ? "title/" : "text/") + text;
+    auto made = texts.find(key);
+    if (made != texts.end()) return made->second.get();
+    auto earlier = lastTexts.find(key);
+    if (earlier != lastTexts.end()) return texts.emplace(key, std::move(earlier->second)).first->second.get();
     // Blended, at the window's own resolution: the words lie over a
     // see-through plate and stay crisp in a window of any size.
     const SurfacePtr surface(TTF_RenderUTF8_Blended(window.crisp(font), text.c_str(), WindowLayout::textColour));
-    if (!surface) return;
-    const TexturePtr texture(SDL_CreateTextureFromSurface(window.renderer(), surface.get()));
-    if (!texture) return;
-    int w = 0, h = 0;
-    window.textSize(texture.get(), w, h);
-    const int left = align < 0 ? x : align == 0 ? x - w / 2 : x - w;
-    window.drawText(texture.get(), left, y - h / 2);
+    if (!surface) return nullptr;
+    TexturePtr texture(SDL_CreateTextureFromSurface(window.renderer(), surface.get()));
+    if (!texture) return nullptr;
+    return texts.emplace(key, std::move(texture)).first->second.get();
 }
 
 void ReplayBar::drawPlate(const SDL_Rect& plate) const

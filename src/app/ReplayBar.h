@@ -8,10 +8,12 @@
 
 #include <SDL.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "GameWindow.h"
+#include "SdlHandles.h"
 #include "WindowLayout.h"
 
 // Where a replay stands, as the viewer tells it.
@@ -56,8 +58,14 @@ private:
     // middle at y.
     void drawText(TTF_Font* font, const std::string& text, int x, int y, int align) const;
     void drawPlate(const SDL_Rect& plate) const;
+    // The words as drawn, made anew only when they change (the time once a
+    // second): those of the last frame drawn, and of this one.
+    SDL_Texture* madeText(TTF_Font* font, const std::string& text) const;
 
     const GameWindow& window;
+    mutable std::map<std::string, TexturePtr> lastTexts;
+    mutable std::map<std::string, TexturePtr> texts;
+    mutable int textsGeneration = 0;
 };
 
 #endif

@@ -83,6 +83,55 @@ TEST_F(WindowTest, AResizedWindowShowsTheWholeArenaScaledAndLetterboxed)
     }
 }
 
+// At any scale the arena is kept at the window's own resolution and copied
+// pixel for pixel; it must show what the tiles drawn straight to the window
+// show, and be made anew when the scale changes. Where the scale is no whole
+// number of window pixels to eight of the picture's, a tile's edge may fall
+// a pixel row apart between the two; nowhere else may they differ.
+TEST_F(WindowTest, TheArenaKeptAtTheWindowsResolutionShowsWhatTheTilesDrawnStraightShow)
+{
+    GUI gui;
+    Board board(1, 3);
+    SDL_Window* window = SDL_RenderGetWindow(GUITestAccess::renderer(gui));
+    const struct {
+        int width, height;
+        bool exact;
+    } sizes[] = {{900, 1088, true}, {450, 544, true}, {1920, 1080, false}};
+    std::vector<Frame> kept;
+    for (const auto& size : sizes) {
+        SDL_SetWindowSize(window, size.width, size.height);
+        wholeWindow(gui, board);
+        kept.push_back(wholeWindow(gui, board));
+    }
+    GUITestAccess::drawTilesEveryFrame(gui);
+    for (std::size_t k = 0; k < kept.size(); k++) {
+        const int width = sizes[k].width, height = sizes[k].height;
+        const std::string where = std::to_string(width) + " x " + std::to_string(height);
+        SDL_SetWindowSize(window, width, height);
+        const Frame straight = wholeWindow(gui, board);
+        const double scale = std::min(width / 600.0, height / 725.0);
+        const int top = (height - static_cast<int>(std::lround(725 * scale))) / 2;
+        const auto nearATileEdge = [&](int y) {
+            for (int edge = 125; edge <= 725; edge += 40) {
+                if (std::abs(y - top - static_cast<int>(edge * scale)) <= 1) return true;
+            }
+            return false;
+        };
+        int differing = 0, elsewhere = 0;
+        for (int y = 0; y < height; y++) {
+            for (int x = 0; x < width; x++) {
+                if (kept[k].nameAt(x, y) == straight.nameAt(x, y)) continue;
+                differing++;
+                if (!nearATileEdge(y)) elsewhere++;
+            }
+        }
+        if (sizes[k].exact) {
+            EXPECT_EQ(differing, 0) << where;
+        }
+        EXPECT_EQ(elsewhere, 0) << where << ": pixels differ away from the tiles' edges";
+    }
+}
+
 TEST_F(WindowTest, F11AndAltEnterToggleFullScreenAndLayNoBomb)
 {
     GUI gui;
