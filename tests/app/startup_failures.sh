@@ -92,7 +92,7 @@ expect_refusal "too many people" "--humans wants a whole number from 0 to 4, not
 expect_refusal "too many combatants" \
     "2 people and 3 computer combatants make 5 combatants; a match has 2 to 4" --humans 2 --ais=3
 expect_refusal "an unknown option" \
-    "unknown option '--fullscreen'; the options are --humans, --ais, --level, --record, --replay, --host, --join, --pace-report, --help, --version" --fullscreen
+    "unknown option '--fullscreen'; the options are --humans, --ais, --level, --first-to, --games, --record, --replay, --host, --join, --pace-report, --help, --version" --fullscreen
 expect_refusal "a replay to go nowhere" \
     "--record: there is no folder no-such-folder to write no-such-folder/match.replay in" --record no-such-folder/match.replay
 
