@@ -194,6 +194,12 @@ bool GUI::isCloseRequested() const { return input.isCloseRequested(); }
 
 bool GUI::isMuted() const { return input.isMuted(); }
 
+void GUI::toggleMute()
+{
+    input.setMuted(!input.isMuted());
+    followWindowKeys();
+}
+
 void GUI::readTurn(const std::vector<Event>& events)
 {
     feedback.readTurn(events);

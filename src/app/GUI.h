@@ -96,6 +96,9 @@ public:
     bool isCloseRequested() const;
     // M turns the sound off and on again.
     bool isMuted() const;
+    // The mute key pressed where the window's input does not read the keys
+    // (a replay): shown in the panel and kept in the settings as in play.
+    void toggleMute();
     // The events of the turn just played: where combatants fell, who is out,
     // the start of sudden death. Drawn from the next frame on.
     void readTurn(const std::vector<Event>& events);

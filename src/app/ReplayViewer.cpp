@@ -33,7 +33,10 @@ void ReplayViewer::showFrame()
     drainEvents();
     // Begun once the keys have had their say, so a replay muted at once is
     // never heard.
-    if (sound != nullptr) sound->startTune();
+    if (sound != nullptr) {
+        sound->setMuted(gui.isMuted());
+        sound->startTune();
+    }
     if (!isStandingStill()) playTurnsDue();
     const std::string wanted = title();
     if (wanted != shownTitle) {
@@ -111,7 +114,8 @@ void ReplayViewer::readKeyDown(const SDL_KeyboardEvent& key)
     if (key.repeat != 0) return;
     if (bindings.asks(GameKey::pause, key.keysym)) togglePause();
     if (bindings.asks(GameKey::quit, key.keysym)) stopRequested = true;
-    if (bindings.asks(GameKey::mute, key.keysym) && sound != nullptr) sound->setMuted(!sound->isMuted());
+    // As in play: the panel shows it, and the settings keep it.
+    if (bindings.asks(GameKey::mute, key.keysym)) gui.toggleMute();
 }
 
 bool ReplayViewer::isPaused() const { return scheduler.isPaused(); }

@@ -382,6 +382,47 @@ TEST_F(ReplayViewerTest, TheTurnThatEndsAGameIsHeardAndMCanSilenceIt)
     EXPECT_EQ(loudest[1], 0);
 }
 
+// M in a replay is M in play: the crossed speaker in the panel's corner, and
+// the change kept in the settings at once, both ways.
+TEST_F(ReplayViewerTest, MuteShowsTheCrossedSpeakerAndIsKeptAsInPlay)
+{
+    const ScriptedMatch live = playScriptedMatch(0, 2, 4, 100);
+    GUI gui;
+    std::vector<bool> kept;
+    gui.keepChangesWith([&kept](const Settings& settings) { kept.push_back(settings.muted); },
+                        [](const KeyBindings&) {});
+    InstantTime time;
+    TurnScheduler scheduler(time);
+    ReplayPlayer player(live.replay);
+    ReplayViewer viewer(gui, player, scheduler);
+    // The text pixels in the panel's top right corner, where the speaker is.
+    const auto speakerInk = [&gui] {
+        const Frame frame = lastFrame(gui);
+        int ink = 0;
+        for (int y = 0; y < 30; y++) {
+            for (int x = 570; x < 600; x++) ink += frame.nameAt(x, y) == "text" ? 1 : 0;
+        }
+        return ink;
+    };
+    viewer.showFrame();
+    viewer.showFrame();
+    EXPECT_EQ(speakerInk(), 0);
+    EXPECT_TRUE(kept.empty());
+    const struct {
+        bool muted;
+        std::vector<bool> kept;
+    } steps[] = {{true, {true}}, {false, {true, false}}};
+    for (const auto& step : steps) {
+        tapKey(SDLK_m);
+        viewer.showFrame();
+        viewer.showFrame();
+        EXPECT_EQ(gui.isMuted(), step.muted);
+        EXPECT_EQ(speakerInk() > 0, step.muted) << (step.muted ? "no speaker while muted" : "a speaker while heard");
+        EXPECT_EQ(kept, step.kept);
+    }
+    EXPECT_FALSE(viewer.isPaused());
+}
+
 // Full screen hides the title: the state, the time and how far the replay
 // has come are drawn over the arena's bottom walls, the final scores over
 // its middle.
