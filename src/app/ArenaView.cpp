@@ -24,9 +24,9 @@ constexpr int combatantHeight = static_cast<int>(tileSize * 1.3);
 // A plate under arena texts: dark enough to read white and red over fire.
 constexpr Uint8 plateAlpha = 190;
 constexpr int numberPlateMargin = 1;
-// Where the words over the arena and the fast-forward's line go.
+// Where the words over the arena and the line at its foot go.
 constexpr int arenaMiddle = arenaTop + arenaSize / 2;
-constexpr int fastForwardLineY = WindowLayout::height - 24;
+constexpr int footLineY = WindowLayout::height - 24;
 
 // The square of the tile (x, y), placed top pixels higher than in the window.
 SDL_Rect tileSquare(int x, int y, int top = 0)
@@ -44,7 +44,7 @@ ArenaView::ArenaView(const GameWindow& shownIn, const ArtTextures& pictures)
 ArenaView::~ArenaView() = default;
 
 void ArenaView::draw(const Board& board, const ArenaFeedback& feedback, const std::string& result,
-                     const std::string& fastForwardLine) const
+                     const std::string& footLine) const
 {
     drawTiles(board);
     // Later layers cover earlier ones: a bomb hides the combatant standing on
@@ -54,12 +54,11 @@ void ArenaView::draw(const Board& board, const ArenaFeedback& feedback, const st
     drawBombs(board);
     drawFlames(board);
     drawFeedback(board, feedback, !result.empty());
-    // A game's result says more than the fast-forward's line.
     if (!result.empty()) {
         drawPlatedText(window.titleFont(), result, WindowLayout::textColour, WindowLayout::width / 2, arenaMiddle);
-    } else if (!fastForwardLine.empty()) {
-        drawPlatedText(window.textFont(), fastForwardLine, WindowLayout::textColour, WindowLayout::width / 2,
-                       fastForwardLineY);
+    }
+    if (!footLine.empty()) {
+        drawPlatedText(window.textFont(), footLine, WindowLayout::textColour, WindowLayout::width / 2, footLineY);
     }
 }
 

@@ -1,7 +1,7 @@
 // ArenaView.h -- the arena as a frame shows it: tiles, power-ups, combatants,
 // bombs and flames, what the turns' events add (where combatants fell, the
-// wall about to fall, sudden death), a game's result and the fast-forward's
-// line. Drawing reads the board and changes nothing of the game.
+// wall about to fall, sudden death), a game's result and the line at its
+// foot. Drawing reads the board and changes nothing of the game.
 #ifndef FUSEFIGHT_ARENA_VIEW_H
 #define FUSEFIGHT_ARENA_VIEW_H
 
@@ -25,11 +25,11 @@ public:
     ArenaView& operator=(const ArenaView&) = delete;
 
     // Draws the arena of board with what feedback makes of its turns, and
-    // result over it once a game is over (empty while it goes on); else the
-    // line about fast-forwarding at its foot, if any. A combatant's image
-    // that cannot be read throws a WindowError.
+    // result over it once a game is over (empty while it goes on), and a
+    // line at its foot, if any: fast-forwarding, or keeping the replay. A
+    // combatant's image that cannot be read throws a WindowError.
     void draw(const Board& board, const ArenaFeedback& feedback, const std::string& result,
-              const std::string& fastForwardLine) const;
+              const std::string& footLine) const;
     // The walk cycle moved on by steps, once a frame has been shown: a step
     // for each turn the frame stood for, so that the legs keep the pace of
     // the feet however often the picture changes.

@@ -50,6 +50,8 @@ Controls::~Controls()
 
 void Controls::setPeople(int people) { peoplePlaying = people; }
 
+int Controls::people() const { return peoplePlaying; }
+
 void Controls::handleKey(const SDL_KeyboardEvent& event, bool laysBombs)
 {
     const bool pressed = event.type == SDL_KEYDOWN;

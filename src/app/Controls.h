@@ -23,6 +23,7 @@ public:
 
     // How many people play: below two, slot 1 also lays bombs with Space.
     void setPeople(int people);
+    int people() const;
     // Applies one key event to every slot that has the key. A release lays
     // a bomb only when laysBombs: not for a key pressed on the pause screen.
     void handleKey(const SDL_KeyboardEvent& event, bool laysBombs = true);

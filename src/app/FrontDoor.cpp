@@ -161,6 +161,7 @@ void FrontDoor::openPause(const MatchSetup& playing, bool canLeave)
     addPlayItem(*screen, "New match: ");
     addMatchItems(*screen, false);
     addCommonItems(*screen);
+    screen->addChoice("Keep this replay", [this] { choose(MenuChoice::Kind::keep); });
     if (canLeave) screen->addChoice("Main menu", [this] { choose(MenuChoice::Kind::leave); });
     screen->addChoice("Quit", [this] { choose(MenuChoice::Kind::quit); });
     screen->select(0);

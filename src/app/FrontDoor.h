@@ -32,6 +32,9 @@ struct MenuChoice {
         // Out of the match, back to the main menu.
         leave,
         quit,
+        // The match being played kept as a replay of its own; it stays
+        // paused, or its result shown.
+        keep,
     };
     Kind kind = Kind::resume;
     MatchSetup setup;

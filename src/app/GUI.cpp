@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "KeepReplay.h"
 #include "MatchScores.h"
 #include "WindowLayout.h"
 
@@ -126,7 +127,7 @@ void GUI::drawBoard(const Board& board) const
 {
     // Grey only where the arena's own pixels leave some to show through.
     window.clear(arena.coversArena() ? WindowLayout::arenaTop : WindowLayout::height);
-    arena.draw(board, feedback, resultLine(board), fastForwardLine());
+    arena.draw(board, feedback, resultLine(board), footLine());
     panel.draw(board, feedback, input.isMuted());
 }
 
@@ -136,6 +137,15 @@ std::string GUI::resultLine(const Board& board) const
     const int winner = board.endGame();
     if (winner < 1 || winner > seatCount || !board.isSteeredByPerson(winner)) return resultShown;
     return ArenaFeedback::namedResultText(chosen.nameOf(winner), MatchScores::winnerPoints);
+}
+
+std::string GUI::footLine() const { return resultShown.empty() ? fastForwardLine() : keepLine(); }
+
+std::string GUI::keepLine() const
+{
+    if (!keptWords.empty()) return keptWords;
+    if (!input.isKeepKeyOffered()) return "";
+    return KeyBinding::bySymbol(KeyBindings::keepReplayKey).name() + " keeps this replay";
 }
 
 std::string GUI::fastForwardLine() const
@@ -211,6 +221,7 @@ void GUI::startGame()
 {
     feedback.startGame();
     resultShown.clear();
+    keptWords.clear();
     input.setResultShown(false);
     invalidateStillFrame();
 }
@@ -218,8 +229,24 @@ void GUI::startGame()
 void GUI::showResult(const std::string& text)
 {
     resultShown = text;
+    keptWords.clear();
     input.setResultShown(!text.empty());
     invalidateStillFrame();
+}
+
+void GUI::keepReplaysIn(const ConfigFolder& folder)
+{
+    replayFolder = folder;
+}
+
+void GUI::keepReplay(const MatchRecorder& recording)
+{
+    const std::string words = keepThisReplay(recording, replayFolder);
+    if (input.isMenuOpen()) {
+        input.frontDoor().menus().top().setNote(words);
+    } else {
+        keptWords = words;
+    }
 }
 
 bool GUI::resultInput()

@@ -18,8 +18,10 @@
 #include "Audio.h"
 #include "Board.h"
 #include "Command.h"
+#include "ConfigFolder.h"
 #include "GameWindow.h"
 #include "KeyBindings.h"
+#include "MatchRecorder.h"
 #include "MatchSetup.h"
 #include "MenuView.h"
 #include "ReplayBar.h"
@@ -108,8 +110,16 @@ public:
     void showResult(const std::string& text);
     // Drains the window's events while the result shows. True when a key
     // or a pad's button asks to go on at once; what it presses lays no bomb
-    // and steers no one when let go.
+    // and steers no one when let go. The keep key, which the arena's foot
+    // offers, asks to keep the replay instead, as a MenuChoice.
     bool resultInput();
+    // The player's folder, where "Keep this replay" keeps the match and
+    // whose replays the Replays screen lists. Without it, nothing is kept
+    // and none listed.
+    void keepReplaysIn(const ConfigFolder& folder);
+    // Keeps the match recorded so far, and says where on the menu open, or
+    // else at the foot of the result.
+    void keepReplay(const MatchRecorder& recording);
     // True while the fast-forward key (Tab) is held down.
     bool isFastForwardHeld() const;
     // Whether the fast-forward key may hurry the game shown: the frames say so.
@@ -180,7 +190,10 @@ private:
     // What the screen shows has changed: a still screen must be drawn again.
     void invalidateStillFrame();
     void drawPaceReadout() const;
-    // What the arena's foot says of fast-forwarding: nothing unless offered.
+    // The line at the arena's foot: over a result, keeping the replay;
+    // else fast-forwarding, when offered.
+    std::string footLine() const;
+    std::string keepLine() const;
     std::string fastForwardLine() const;
     // The result over the arena: a person who won by their name.
     std::string resultLine(const Board& board) const;
@@ -202,8 +215,11 @@ private:
     ReplayBar replayBar;
     WindowInput input;
     ArenaFeedback feedback;
-    // The result of the game just finished, while it shows.
+    // The result of the game just finished, while it shows, and where its
+    // match was kept, once it was.
     std::string resultShown;
+    std::string keptWords;
+    ConfigFolder replayFolder{std::string()};
     bool fastForwardOffered = false;
     Settings chosen;
     Audio* sound = nullptr;

@@ -2,6 +2,7 @@
 // and the bindings file read and written.
 #include "KeyBindings.h"
 
+#include <algorithm>
 #include <sstream>
 #include <utility>
 
@@ -312,6 +313,19 @@ std::vector<KeyBinding> KeyBindings::extraBombKeys(int slotIndex, int people) co
         keys.push_back(key);
     }
     return keys;
+}
+
+bool KeyBindings::steersSomeone(const SDL_Keysym& key, int people) const
+{
+    for (int k = 0; k < std::min(people, slotCount); k++) {
+        for (const KeyBinding& own : slots[k]) {
+            if (own.matches(key)) return true;
+        }
+        for (const KeyBinding& extra : extraBombKeys(k, people)) {
+            if (extra.matches(key)) return true;
+        }
+    }
+    return false;
 }
 
 const std::vector<KeyBinding>& KeyBindings::gameKeys(GameKey action) const

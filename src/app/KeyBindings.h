@@ -62,6 +62,9 @@ public:
     // screen and the pace readout.
     static constexpr SDL_Keycode fullScreenKey = SDLK_F11;
     static constexpr SDL_Keycode paceReadoutKey = SDLK_F3;
+    // Over a game's result, keeps the match's replay, unless it steers
+    // someone: it is no key of the window's own.
+    static constexpr SDL_Keycode keepReplayKey = SDLK_k;
 
     const SlotKeys& slot(int index) const;
     void bind(int slotIndex, KeyAction action, KeyBinding key);
@@ -92,6 +95,9 @@ public:
     // first person, Right Ctrl whenever nobody has it as a key of their own,
     // and Space too while fewer than two people play.
     std::vector<KeyBinding> extraBombKeys(int slotIndex, int people) const;
+    // Whether key steers the combatant of one of the first `people` people,
+    // by their own keys or the extra bomb keys.
+    bool steersSomeone(const SDL_Keysym& key, int people) const;
 
     // The keys that ask action of the game, in the order shown to the player.
     const std::vector<KeyBinding>& gameKeys(GameKey action) const;

@@ -127,6 +127,12 @@ void MatchLoop::actOnMenuChoice()
 {
     std::optional<MenuChoice> made = gui.takeMenuChoice();
     if (!made) return;
+    if (made->kind == MenuChoice::Kind::keep) {
+        gui.keepReplay(recording());
+        // A result kept in its last moments stays long enough to say where.
+        if (resultPassesLeft > 0) resultPassesLeft = std::max(resultPassesLeft, keptShownPasses);
+        return;
+    }
     if (made->kind == MenuChoice::Kind::play) {
         startMatch(made->setup, std::nullopt);
         started = made->setup;
@@ -228,6 +234,7 @@ void MatchLoop::resultTick()
 {
     const bool skipped = gui.resultInput();
     over = gui.isCloseRequested();
+    actOnMenuChoice();
     updateSound(false);
     resultPassesLeft--;
     if (skipped || resultPassesLeft == 0) layOutNextGame();

@@ -22,6 +22,9 @@ public:
     // many turns of the clock, half a second.
     static constexpr int countdownFrom = 3;
     static constexpr int passesPerCount = 25;
+    // A result whose match was kept shows at least this many passes more,
+    // the words saying where with it: a second.
+    static constexpr int keptShownPasses = turnsPerSecond;
 
     // A match of the given set-up in gui's window; with a seed, the arena
     // and every later draw follow from it.
@@ -78,7 +81,8 @@ private:
     void playTick();
     // One turn of the count-down: keys followed but no turn played.
     void countdownTick();
-    // Carries out what the player chose on the pause menu.
+    // Carries out what the player chose on the pause menu, or the keep key
+    // over a result.
     void actOnMenuChoice();
     // The people's commands, one turn, and what the turn is seen and heard as.
     void playTurn();

@@ -131,6 +131,12 @@ void NetMatchLoop::readMenuChoice()
 {
     std::optional<MenuChoice> made = gui.takeMenuChoice();
     if (!made) return;
+    if (made->kind == MenuChoice::Kind::keep) {
+        // Every machine records the match: this one keeps its own copy, and
+        // the match plays on meanwhile.
+        if (match) gui.keepReplay(*match->recording());
+        return;
+    }
     leaving = std::move(made);
     over = true;
 }
@@ -273,6 +279,7 @@ void NetMatchLoop::resultTick()
 {
     gui.pauseInput();
     over = gui.isCloseRequested();
+    readMenuChoice();
     if (--resultPassesLeft > 0) return;
     match->layOutNextGame();
     gui.startGame();

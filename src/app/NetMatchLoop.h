@@ -73,7 +73,8 @@ private:
     void beginMatch();
     void playTurn(const Command& local);
     void resultTick();
-    // A choice on the menus leaves the match: it cannot stand still here.
+    // A choice on the menus leaves the match, as it cannot stand still
+    // here; all but keeping its replay, which the menu or the result says.
     void readMenuChoice();
     void tellNotices();
     std::vector<std::string> waitingLines() const;

@@ -58,7 +58,9 @@ bool WindowInput::lobbyInput()
         if (key != SDLK_ESCAPE) continue;
         // Back to the main menu when there is one to go back to.
         if (leavingOffered) {
-            choice = MenuChoice{MenuChoice::Kind::leave, playing, NetAddress(), ""};
+            choice.emplace();
+            choice->kind = MenuChoice::Kind::leave;
+            choice->setup = playing;
         } else {
             closeRequested = true;
         }
@@ -72,6 +74,7 @@ void WindowInput::setResultShown(bool shown)
 {
     resultShown = shown;
     resultSkipped = false;
+    resultKept = false;
 }
 
 void WindowInput::setBindings(const KeyBindings& bindings) { keys.setBindings(bindings); }
@@ -95,6 +98,11 @@ std::optional<MenuChoice> WindowInput::takeMenuChoice()
     std::optional<MenuChoice> made = std::move(choice);
     choice.reset();
     return made;
+}
+
+bool WindowInput::isKeepKeyOffered() const
+{
+    return !keys.bindings().steersSomeone(keysymOf(KeyBindings::keepReplayKey), keys.people());
 }
 
 bool WindowInput::isPaused() const { return paused; }
@@ -179,7 +187,12 @@ void WindowInput::readKeyDown(const SDL_KeyboardEvent& key)
         // a direction held on steers from the next game's first turn.
         pressedAside.insert(place);
         keys.handleKey(key, false);
-        if (key.repeat == 0 && !mute && !fastForward) resultSkipped = true;
+        if (key.repeat != 0 || mute || fastForward) return;
+        if (key.keysym.sym == KeyBindings::keepReplayKey && isKeepKeyOffered()) {
+            askToKeepOnce();
+        } else {
+            resultSkipped = true;
+        }
         return;
     }
     if (bindings.asks(GameKey::pause, key.keysym) && key.repeat == 0) pause();
@@ -285,11 +298,26 @@ void WindowInput::actOnMenuChoice()
         closeRequested = true;
         return;
     }
+    if (made->kind == MenuChoice::Kind::keep) {
+        // The pause menu stays, to say where the replay went.
+        choice = std::move(made);
+        return;
+    }
     // A match chosen plays at once, wherever it was chosen.
     menus.close();
     paused = false;
     keys.dropBombRequests();
     choice = std::move(made);
+}
+
+void WindowInput::askToKeepOnce()
+{
+    // Once a result: a key pressed twice keeps no second copy.
+    if (resultKept) return;
+    resultKept = true;
+    choice.emplace();
+    choice->kind = MenuChoice::Kind::keep;
+    choice->setup = playing;
 }
 
 void WindowInput::pause()

@@ -45,7 +45,8 @@ public:
     void menuInput();
 
     // From now on a game's result shows, or no longer does: while it shows,
-    // any key or button goes on to the next game.
+    // any key or button goes on to the next game, but the keep key, which
+    // asks once to keep the match's replay.
     void setResultShown(bool shown);
     void setBindings(const KeyBindings& bindings);
     // The match the pause screen's menu shows first.
@@ -58,6 +59,9 @@ public:
     // and quitting, which asks the window to close), handed out once.
     std::optional<MenuChoice> takeMenuChoice();
 
+    // Whether the keep key keeps the replay over a result: not while it
+    // steers one of the people playing here.
+    bool isKeepKeyOffered() const;
     bool isPaused() const;
     bool isCloseRequested() const;
     bool isMuted() const;
@@ -84,6 +88,7 @@ private:
     // pressed is followed but steers no one, and the rest goes to the menus.
     void readMenuEvent(const SDL_Event& event);
     void actOnMenuChoice();
+    void askToKeepOnce();
     void pause();
     void resume();
 
@@ -103,6 +108,8 @@ private:
     // asked to skip it.
     bool resultShown = false;
     bool resultSkipped = false;
+    // Whether the keep key has kept this result's match.
+    bool resultKept = false;
     // Keys (by place) and pad buttons (by pad) pressed while paused, over a
     // result or for the full screen: letting go of them afterwards lays no
     // bomb.

@@ -127,6 +127,7 @@ WindowSession::WindowSession(const ConfigFolder& folder)
     // any way at all starts next time as it was left.
     gui.keepChangesWith([folder](const Settings& changed) { folder.keepSettings(changed, std::cerr); },
                         [folder](const KeyBindings& changed) { folder.keepBindings(changed, std::cerr); });
+    gui.keepReplaysIn(folder);
 }
 
 WindowSession::~WindowSession() = default;

@@ -1,7 +1,8 @@
 // ResultTest.cpp -- the end of a game through the real match loop: its result
 // over the finished arena for two seconds with the new scores, skipped by any
-// key but in a match across machines; and Tab fast-forwarding once the people
-// are out. Neither changes a turn of the match.
+// key but in a match across machines, the keep key keeping the replay; and
+// Tab fast-forwarding once the people are out. None changes a turn of the
+// match.
 #include <sstream>
 
 #include <SDL_ttf.h>
@@ -11,6 +12,7 @@
 #include "LockstepHost.h"
 #include "MatchLoop.h"
 #include "NetMatchLoop.h"
+#include "ReplayCatalogue.h"
 #include "ReplayPlayer.h"
 #include "ScriptedMatch.h"
 
@@ -176,6 +178,66 @@ TEST_F(ResultTest, AnyKeyOrButtonSkipsItAndLaysNothing)
     second.playPass();
     EXPECT_TRUE(second.isShowingResult());
     EXPECT_TRUE(gui.isMuted());
+}
+
+// K, offered at the result's foot, keeps the match once, the result staying
+// long enough to say where; a K that steers a person skips it as any key.
+TEST_F(ResultTest, TheKeepKeyKeepsTheReplayOnceUnlessItSteersSomeone)
+{
+    const struct {
+        const char* what;
+        bool kSteers;
+    } cases[] = {{"K free", false}, {"K the second person's down key", true}};
+    for (const auto& c : cases) {
+        const std::string user = runDir + "/" + (c.kSteers ? "steers" : "free") + "/";
+        GUI gui;
+        gui.keepReplaysIn(ConfigFolder(user));
+        if (c.kSteers) {
+            KeyBindings bindings;
+            bindings.bind(1, KeyAction::down, KeyBinding::bySymbol(SDLK_k));
+            gui.setBindings(bindings);
+        }
+        MatchLoop match(gui, twoPeople(), seed);
+        playPastCountdown(match);
+        ASSERT_TRUE(playUntilResult(match)) << c.what;
+        match.playPass();
+        EXPECT_EQ(GUITestAccess::footLine(gui), c.kSteers ? "" : "K keeps this replay") << c.what;
+        EXPECT_EQ(hintInk(shownFrame(gui)) > 0, !c.kSteers) << c.what;
+        // Late in the result: it would be gone before the words were read.
+        for (int pass = 2; pass < resultPasses - 3; pass++) match.playPass();
+        tapKey(SDLK_k);
+        match.playPass();
+        const std::vector<ReplayEntry> entries = ReplayCatalogue(user).list();
+        if (c.kSteers) {
+            EXPECT_FALSE(match.isShowingResult()) << c.what << ": K skips the result as any key";
+            EXPECT_TRUE(entries.empty()) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(match.isShowingResult()) << c.what << ": K skipped the result";
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(GUITestAccess::footLine(gui), "Kept as " + entries[0].fileName);
+        EXPECT_EQ(entries[0].outline.scores, (std::vector<int>{0, 5}));
+        tapKey(SDLK_k);
+        int shownPasses = 1;
+        while (match.isShowingResult() && shownPasses < resultPasses) {
+            match.playPass();
+            if (match.isShowingResult()) {
+                EXPECT_GT(hintInk(shownFrame(gui)), 0) << "pass " << shownPasses;
+            }
+            shownPasses++;
+        }
+        EXPECT_GE(shownPasses, MatchLoop::keptShownPasses) << "the words were not shown long enough";
+        EXPECT_EQ(ReplayCatalogue(user).list().size(), 1u) << "a second K kept a second copy";
+
+        // The match went on as it would have: its recording still plays
+        // back as recorded, the kept one too.
+        for (int pass = 0; pass < 50; pass++) match.playPass();
+        for (const Replay& replay : {match.recording().getReplay(), ReplayReader::readFile(entries[0].path).replay}) {
+            ReplayPlayer headless(replay);
+            while (!headless.isFinished()) headless.playTurn();
+            EXPECT_EQ(headless.getDivergence(), "");
+        }
+    }
 }
 
 TEST_F(ResultTest, ResultsAndFastForwardLeaveTheMatchTurnForTurnAsRecorded)
