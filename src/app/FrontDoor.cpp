@@ -7,6 +7,8 @@
 #include "Board.h"
 #include "Bomb.h"
 #include "PowerUp.h"
+#include "ReplayCatalogue.h"
+#include "ReplaysScreen.h"
 
 namespace {
 
@@ -227,6 +229,8 @@ void FrontDoor::setRecentAddresses(std::vector<std::string> addresses)
     if (recent.size() > mostRecentAddresses) recent.resize(mostRecentAddresses);
 }
 
+void FrontDoor::setReplayFolder(std::string userFolder) { replayFolder = std::move(userFolder); }
+
 const MatchSetup& FrontDoor::chosenMatch() const { return chosen; }
 
 void FrontDoor::keepSettingsWith(SettingsKeeper& keeper) { settingsKeeper = &keeper; }
@@ -284,7 +288,17 @@ void FrontDoor::addCommonItems(Menu& screen)
     screen.addHeading("Play across machines");
     screen.addChoice("Host a match", [this] { stack.open(hostScreen()); });
     screen.addChoice("Join a match", [this] { stack.open(joinScreen()); });
-    // The replays take their place here, after the ways to play.
+    // Listed anew each time: a match ended or kept since is there.
+    screen.addChoice("Replays", [this] {
+        stack.open(replaysScreen(
+            ReplayCatalogue(replayFolder).list(),
+            [this](const std::string& path, Replay replay) {
+                choose(MenuChoice::Kind::watch);
+                choice->replayPath = path;
+                choice->replay = std::make_shared<const Replay>(std::move(replay));
+            },
+            [this] { stack.back(); }));
+    });
     if (settingsKeeper != nullptr) screen.addChoice("Settings", [this] { stack.open(settingsScreen()); });
     screen.addChoice("How to play", [this] { stack.open(howToPlay()); });
 }

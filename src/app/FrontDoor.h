@@ -1,7 +1,7 @@
 // FrontDoor.h -- the game's menus: the main menu a plain start opens on, the
 // same menu over a paused match (Resume first), and the screens they lead to
-// (hosting, joining, how to play). What the player chooses is handed out as
-// a MenuChoice for the loops to carry out.
+// (hosting, joining, the replays, how to play). What the player chooses is
+// handed out as a MenuChoice for the loops to carry out.
 #ifndef FUSEFIGHT_FRONT_DOOR_H
 #define FUSEFIGHT_FRONT_DOOR_H
 
@@ -16,6 +16,7 @@
 #include "MatchSetup.h"
 #include "Menu.h"
 #include "NetAddress.h"
+#include "Replay.h"
 #include "Settings.h"
 
 // What the player chose on the menus.
@@ -35,12 +36,18 @@ struct MenuChoice {
         // The match being played kept as a replay of its own; it stays
         // paused, or its result shown.
         keep,
+        // Out of any match, the replay watched in the window.
+        watch,
     };
     Kind kind = Kind::resume;
     MatchSetup setup;
     NetAddress address;
     // The address as the player typed it, kept among the recent ones.
     std::string typed;
+    // The replay to watch, as read when chosen (leaving a match for it
+    // writes the last match's file anew), and its file.
+    std::shared_ptr<const Replay> replay;
+    std::string replayPath;
 };
 
 // What the settings screens change: the window applies each change at once
@@ -91,6 +98,9 @@ public:
 
     // The addresses joined lately, the latest first.
     void setRecentAddresses(std::vector<std::string> addresses);
+    // The player's folder, ending with a separator, whose replays the
+    // Replays screen lists; empty for none.
+    void setReplayFolder(std::string userFolder);
     // The match the menus show and change.
     const MatchSetup& chosenMatch() const;
     // Where the settings screens' changes go; without one the menus offer
@@ -152,6 +162,7 @@ private:
     // keeps the arena's four seats filled.
     bool computersChosen = false;
     std::vector<std::string> recent;
+    std::string replayFolder;
     // The address being typed.
     std::string address;
     // The on-screen keyboard's character.

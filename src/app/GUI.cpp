@@ -237,6 +237,7 @@ void GUI::showResult(const std::string& text)
 void GUI::keepReplaysIn(const ConfigFolder& folder)
 {
     replayFolder = folder;
+    input.frontDoor().setReplayFolder(folder.path());
 }
 
 void GUI::keepReplay(const MatchRecorder& recording)

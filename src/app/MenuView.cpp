@@ -139,7 +139,7 @@ void MenuView::draw(Menu& screen) const
         const MenuPlace place = {panel.x + margin / 2, y, panel.w - margin, itemHeight};
         if (isSelected) fill(renderer, SDL_Rect{place.x, place.y, place.w, place.h}, selectionColour);
         const SDL_Color colour = isSelected ? chosenColour : item.isSelectable() ? plainColour : headingColour;
-        drawText(itemFont, shownText(item, isSelected), centre, y + itemPadding, colour, true);
+        drawItemText(shownText(item, isSelected), centre, y + itemPadding, colour, panel.w - 2 * margin);
         places.push_back(place);
         y += itemHeight;
     }
@@ -153,7 +153,7 @@ void MenuView::draw(Menu& screen) const
         y += lineHeight;
     }
     if (!screen.note().empty()) {
-        drawText(lineFont, screen.note(), centre, y, noteColour, true);
+        drawText(lineFont, screen.note(), centre, y, noteColour, true, panel.w - 2 * margin);
         y += lineHeight;
     }
     drawText(lineFont, hintFor(screen), centre, y + lineHeight / 4, hintColour, true);
@@ -174,7 +174,8 @@ void MenuView::drawOverArena(const std::string& text) const
     SDL_RenderCopy(renderer, texture.get(), nullptr, &place);
 }
 
-SDL_Rect MenuView::drawText(TTF_Font* font, const std::string& text, int x, int y, SDL_Color colour, bool centred) const
+SDL_Rect MenuView::drawText(TTF_Font* font, const std::string& text, int x, int y, SDL_Color colour, bool centred,
+                            int room) const
 {
     if (font == nullptr || text.empty()) return SDL_Rect{x, y, 0, 0};
     // Made at the window's own size and laid out in the picture's, so that
@@ -185,7 +186,25 @@ SDL_Rect MenuView::drawText(TTF_Font* font, const std::string& text, int x, int 
     if (!texture) return SDL_Rect{x, y, 0, 0};
     int w = 0, h = 0;
     window.textSize(texture.get(), w, h);
-    const SDL_Rect place = {centred ? x - w / 2 : x, y, w, h};
-    window.drawText(texture.get(), place.x, place.y);
+    if (room <= 0 || w <= room) {
+        const SDL_Rect place = {centred ? x - w / 2 : x, y, w, h};
+        window.drawText(texture.get(), place.x, place.y);
+        return place;
+    }
+    // Narrowed whole, so that its words keep their shapes, and smoothly, so
+    // that a thin stroke such as a hyphen is not lost.
+    const int narrowedHeight = h * room / w;
+    const SDL_Rect place = {centred ? x - room / 2 : x, y + (h - narrowedHeight) / 2, room, narrowedHeight};
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SDL_RenderCopy(renderer, texture.get(), nullptr, &place);
     return place;
+}
+
+void MenuView::drawItemText(const std::string& text, int centre, int y, SDL_Color colour, int room) const
+{
+    int w = 0;
+    const bool fits = TTF_SizeUTF8(itemFont, text.c_str(), &w, nullptr) == 0 && w <= room;
+    // The lines' smaller font stands in the middle of the item's height.
+    const int lift = fits ? 0 : (TTF_FontHeight(itemFont) - TTF_FontHeight(lineFont)) / 2;
+    drawText(fits ? itemFont : lineFont, text, centre, y + lift, colour, true, room);
 }

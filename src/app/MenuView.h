@@ -28,9 +28,14 @@ public:
     void drawOverArena(const std::string& text) const;
 
 private:
-    // Draws text with its top left at (x, y), or centred on x; returns its
-    // size.
-    SDL_Rect drawText(TTF_Font* font, const std::string& text, int x, int y, SDL_Color colour, bool centred) const;
+    // Draws text with its top left at (x, y), or centred on x, narrowed to
+    // room pixels when it is wider and room is given; returns its size.
+    SDL_Rect drawText(TTF_Font* font, const std::string& text, int x, int y, SDL_Color colour, bool centred,
+                      int room = 0) const;
+    // An item's words centred on centre in the items' font, or, when they
+    // are too long for the panel's room (a replay's date, length, people and
+    // scores), in the lines'.
+    void drawItemText(const std::string& text, int centre, int y, SDL_Color colour, int room) const;
 
     const GameWindow& window;
     SDL_Renderer* renderer;

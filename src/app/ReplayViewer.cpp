@@ -108,6 +108,7 @@ void ReplayViewer::readKeyDown(const SDL_KeyboardEvent& key)
     if (key.keysym.sym == SDLK_RIGHT) seekBy(seekTurns);
     if (escapeLeaves && key.keysym.sym == SDLK_ESCAPE) {
         stopRequested = true;
+        leaving = true;
         return;
     }
     // Acting on the press, so a key held down does not flicker the pause.
@@ -121,6 +122,7 @@ void ReplayViewer::readKeyDown(const SDL_KeyboardEvent& key)
 bool ReplayViewer::isPaused() const { return scheduler.isPaused(); }
 bool ReplayViewer::isFastForward() const { return fastForwardHeld; }
 bool ReplayViewer::isStopRequested() const { return stopRequested; }
+bool ReplayViewer::isLeaving() const { return leaving; }
 
 ReplayProgress ReplayViewer::progress() const
 {

@@ -51,6 +51,9 @@ public:
     // True while the fast-forward key is held: four turns a frame.
     bool isFastForward() const;
     bool isStopRequested() const;
+    // True once Escape has left a replay opened from a menu, for the menu
+    // to open again; Q and closing the window stop the viewer otherwise.
+    bool isLeaving() const;
     // Where the replay stands, as the frames show it.
     ReplayProgress progress() const;
 
@@ -78,6 +81,7 @@ private:
     bool fastForwardHeld = false;
     bool stopRequested = false;
     bool escapeLeaves = false;
+    bool leaving = false;
     std::string shownTitle;
     // Something the frame shows changed since the last one was drawn.
     bool frameDue = true;

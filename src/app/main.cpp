@@ -341,6 +341,26 @@ int watchReplay(const std::string& path, const ConfigFolder& folder)
     return diverged ? divergedStatus : 0;
 }
 
+// A replay chosen on the menus, in their window, until it is left with
+// Escape (the main menu follows), at its end as before it. False when the
+// player quits instead: Q, or the window closed.
+bool watchChosenReplay(WindowSession& window, const Replay& replay)
+{
+    GUI& gui = window.gui;
+    // Nothing of a match left for it stays on screen.
+    gui.clearScores();
+    gui.startGame();
+    gui.offerFastForward(false);
+    if (window.scheduler.isPaused()) window.scheduler.resume();
+    ReplayPlayer player(replay);
+    ReplayViewer viewer(gui, player, window.scheduler);
+    viewer.playSoundsOn(window.audio);
+    viewer.leaveWithEscape();
+    // Its last frame, and the final scores, stay until the player leaves.
+    if (viewer.play()) viewer.holdUntilClosed();
+    return viewer.isLeaving();
+}
+
 // The match options (anything that names the match to play) start straight
 // into it; without them the game opens on its main menu.
 bool asksForMatch(const GameOptions& options)
@@ -366,7 +386,7 @@ int play(const GameOptions& options, const std::string& program)
         }
     }
     MatchSetup kept = folder.keptMatch(std::cerr).value_or(MatchSetup());
-    const bool withMenu = !asksForMatch(options);
+    bool withMenu = !asksForMatch(options);
     std::optional<MenuChoice> next;
     if (!withMenu) {
         next.emplace();
@@ -405,6 +425,13 @@ int play(const GameOptions& options, const std::string& program)
         }
         const MenuChoice chosen = *next;
         next.reset();
+        if (chosen.kind == MenuChoice::Kind::watch) {
+            if (!watchChosenReplay(*window, *chosen.replay)) break;
+            // Even a match the command line asked for was left for the
+            // menus: they stay until the player quits.
+            withMenu = true;
+            continue;
+        }
         // A match chosen on the menus is kept for the next start.
         if ((!firstMatch || withMenu) && chosen.kind != MenuChoice::Kind::join) {
             kept = chosen.setup;

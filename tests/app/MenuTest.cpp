@@ -3,8 +3,13 @@
 // items.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "FrontDoor.h"
 #include "Menu.h"
+#include "ReplayCatalogue.h"
+#include "ScratchFolder.h"
+#include "ScriptedMatch.h"
 
 namespace {
 
@@ -140,9 +145,11 @@ TEST(FrontDoorTest, TheMainMenuOpensOnPlayShowingTheKeptMatch)
     const Menu& screen = door.menus().top();
     ASSERT_EQ(screen.selected(), 0);
     EXPECT_EQ(screen.items()[0].text(), "Play: 2 people, 1 computer");
-    for (const char* item : {"Host a match", "Join a match", "How to play", "Quit"}) {
+    for (const char* item : {"Host a match", "Join a match", "Replays", "How to play", "Quit"}) {
         EXPECT_GE(itemStarting(screen, item), 0) << item;
     }
+    EXPECT_EQ(itemStarting(screen, "Replays"), itemStarting(screen, "Join a match") + 1);
+    EXPECT_EQ(itemStarting(screen, "Keep this replay"), -1) << "no match to keep";
     door.menus().top().choose();
     const std::optional<MenuChoice> chosen = door.takeChoice();
     ASSERT_TRUE(chosen.has_value());
@@ -440,4 +447,42 @@ TEST(FrontDoorTest, TheStandingsOfAMatchOfferItAgainOrTheMenu)
     EXPECT_EQ(door.menus().top().lines().at(0).text, "1. Ana: 1 win");
     chooseItem(door.menus().top(), "Back");
     EXPECT_EQ(door.menus().top().title(), "Paused");
+}
+
+// The Replays screen is reached from the main menu and the pause menu alike,
+// lists the player's folder as it stands when opened, and hands the replay
+// chosen out to be watched; the pause menu keeps the match without leaving
+// it.
+TEST(FrontDoorTest, TheReplaysAreWatchedFromEitherMenuAndThePauseMenuKeepsTheMatch)
+{
+    ScratchFolder folder;
+    const ReplayCatalogue catalogue(folder.file(""));
+    Controls controls;
+    FrontDoor door(controls);
+    door.setReplayFolder(folder.file(""));
+    door.openMain(MatchSetup());
+    chooseItem(door.menus().top(), "Replays");
+    ASSERT_EQ(door.menus().top().title(), "Replays");
+    EXPECT_EQ(door.menus().top().items().size(), 1u) << "Back alone, the folder being empty";
+    door.menus().back();
+
+    // A match ended meanwhile is listed the next time the screen opens.
+    const ScriptedMatch played = playScriptedMatch(1, 3, 4, 120);
+    std::ofstream(catalogue.lastMatchPath()) << played.replay.toText();
+    door.openPause(MatchSetup(), true);
+    chooseItem(door.menus().top(), "Replays");
+    chooseItem(door.menus().top(), "Last match");
+    const std::optional<MenuChoice> chosen = door.takeChoice();
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->kind, MenuChoice::Kind::watch);
+    EXPECT_EQ(chosen->replayPath, catalogue.lastMatchPath());
+    ASSERT_NE(chosen->replay, nullptr);
+    EXPECT_EQ(chosen->replay->toText(), played.replay.toText());
+
+    door.openPause(MatchSetup(), false);
+    chooseItem(door.menus().top(), "Keep this replay");
+    const std::optional<MenuChoice> keep = door.takeChoice();
+    ASSERT_TRUE(keep.has_value());
+    EXPECT_EQ(keep->kind, MenuChoice::Kind::keep);
+    EXPECT_EQ(door.menus().top().title(), "Paused") << "the pause menu stays";
 }

@@ -1,7 +1,9 @@
 // PauseTest.cpp -- a paused match through real events and the real match
 // loop: the frame holds still over a board that does not move, keys on the
 // pause screen lay nothing, and after resuming the match goes on turn for
-// turn as if it had never stopped; the pause screen starts new matches.
+// turn as if it had never stopped; the pause screen starts new matches and
+// keeps the match's replay.
+#include <functional>
 #include <sstream>
 
 #include "GUITestAccess.h"
@@ -9,6 +11,9 @@
 #include "LockstepHost.h"
 #include "MatchLoop.h"
 #include "NetMatchLoop.h"
+#include "ReplayCatalogue.h"
+#include "ReplayPlayer.h"
+#include "ScriptedMatch.h"
 
 namespace {
 
@@ -260,4 +265,80 @@ TEST_F(PauseTest, AMatchAcrossMachinesCountsDownBeforeItsFirstTurn)
     }
     for (int pass = 0; pass < 10 && host.getTurnsPlayed() == 0; pass++) match.playPass();
     EXPECT_GT(host.getTurnsPlayed(), 0) << "no turn after the count-down";
+}
+
+// "Keep this replay", at this machine and across machines: the match as far
+// as it has come is kept in the player's folder and played back headless to
+// the board it stands on, the menu says where and stays open, and the
+// Replays screen lists it.
+TEST_F(PauseTest, ThePauseMenuKeepsTheMatchSoFarAndTheReplaysScreenListsIt)
+{
+    MatchSetup alone;
+    alone.humans = 1;
+    alone.ais = 1;
+    for (const bool acrossMachines : {false, true}) {
+        const std::string user = runDir + (acrossMachines ? "/across/" : "/here/");
+        GUI gui;
+        gui.keepReplaysIn(ConfigFolder(user));
+        std::ostringstream log;
+        std::optional<MatchLoop> here;
+        std::optional<LockstepHost> host;
+        std::optional<NetMatchLoop> across;
+        std::function<void()> pass;
+        std::function<const MatchRecorder&()> recording;
+        if (acrossMachines) {
+            host.emplace(0, alone, seed, log);
+            across.emplace(gui, *host, &*host, "hosting");
+            pass = [&] { across->playPass(); };
+            recording = [&]() -> const MatchRecorder& { return *across->recording(); };
+        } else {
+            here.emplace(gui, alone, seed);
+            pass = [&] { here->playPass(); };
+            recording = [&]() -> const MatchRecorder& { return here->recording(); };
+        }
+        // Past the count-down and into play.
+        for (int k = 0; k < MatchLoop::countdownFrom * MatchLoop::passesPerCount + 60; k++) pass();
+        tapKey(SDLK_ESCAPE);
+        pass();
+        ASSERT_TRUE(gui.isPaused()) << acrossMachines;
+        const std::string noteColour = "rgb(255,120,96)";
+        pass();
+        EXPECT_EQ(lastFrame(gui).countOf(noteColour), 0) << acrossMachines;
+
+        // Up from Resume: Quit, then "Keep this replay". Across machines the
+        // pass plays a turn after the keys are read.
+        const long long turnsSoFar = recording().getReplay().getTurns();
+        ASSERT_GT(turnsSoFar, 30) << acrossMachines;
+        for (SDL_Keycode key : {SDLK_UP, SDLK_UP, SDLK_RETURN}) tapKey(key);
+        pass();
+        EXPECT_TRUE(gui.isPaused()) << acrossMachines << ": the pause menu stays";
+        EXPECT_FALSE(gui.isCloseRequested());
+        const std::vector<ReplayEntry> entries = ReplayCatalogue(user).list();
+        ASSERT_EQ(entries.size(), 1u) << acrossMachines;
+        EXPECT_EQ(GUITestAccess::menus(gui).top().note(), "Kept as " + entries[0].fileName) << acrossMachines;
+        pass();
+        EXPECT_GT(lastFrame(gui).countOf(noteColour), 100) << acrossMachines << ": the note is not shown";
+        const ReplayReading read = ReplayReader::readFile(entries[0].path);
+        ASSERT_EQ(read.error, "") << acrossMachines;
+        EXPECT_EQ(read.replay.getTurns(), turnsSoFar) << acrossMachines;
+        if (!acrossMachines) {
+            // Paused, the match stands where it was kept.
+            ReplayPlayer headless(read.replay);
+            while (!headless.isFinished()) headless.playTurn();
+            EXPECT_EQ(headless.getDivergence(), "");
+            EXPECT_EQ(boardFingerprint(headless.getBoard()), boardFingerprint(here->board()));
+        } else {
+            // The others play on: this machine's seat stands meanwhile.
+            const long long before = host->getTurnsPlayed();
+            for (int k = 0; k < 10; k++) pass();
+            EXPECT_GT(host->getTurnsPlayed(), before) << "the match across machines stood still";
+        }
+
+        // Up again: How to play, then Replays, which lists the kept one.
+        for (SDL_Keycode key : {SDLK_UP, SDLK_UP, SDLK_RETURN}) tapKey(key);
+        pass();
+        const Menu& screen = GUITestAccess::menus(gui).top();
+        ASSERT_EQ(screen.title(), "Replays") << acrossMachines;
+        EXPECT_EQ(screen.items()[0].text(), replayEntryText(entries[0])) << acrossMachines;
+    }
 }

@@ -548,6 +548,18 @@ TEST_F(ReplayViewerTest, EscapeLeavesAReplayOpenedFromTheMenu)
         tapKey(SDLK_ESCAPE);
         viewer.showFrame();
         EXPECT_EQ(viewer.isStopRequested(), fromMenu);
+        EXPECT_EQ(viewer.isLeaving(), fromMenu) << "the menu is to open again";
         EXPECT_EQ(viewer.isPaused(), !fromMenu) << "from the command line, Escape pauses as in a match";
     }
+    // Q stops one opened from the menu too, but leaves no menu to go to.
+    GUI gui;
+    InstantTime time;
+    TurnScheduler scheduler(time);
+    ReplayPlayer player(live.replay);
+    ReplayViewer viewer(gui, player, scheduler);
+    viewer.leaveWithEscape();
+    tapKey(SDLK_q);
+    viewer.showFrame();
+    EXPECT_TRUE(viewer.isStopRequested());
+    EXPECT_FALSE(viewer.isLeaving());
 }

@@ -24,7 +24,7 @@ rm -f "$folder/match.txt" "$folder/recent-joins.txt"
 choose_run "$real_run"
 
 # The words the main menu's first screen shows, each read back.
-menu_words=(Play Join Settings Quit)
+menu_words=(Play Join Replays Settings Quit)
 
 peer=
 fail() {
