@@ -36,11 +36,11 @@ until_file() {
     return 1
 }
 # replay_lines NAME: how many lines of the Replays screen in $work/NAME.png
-# read as a replay's, by the scores each one ends with; read twice as large,
-# the lines' letters being small.
+# read as a replay's, by any of the words each one has; read twice as large
+# and dark on light, the lines' letters being small.
 replay_lines() {
-    convert "$work/$1.png" -resize 200% "$work/$1-large.png"
-    read_words "$1-large" | awk '$5 ~ /^scores/' | wc -l
+    convert "$work/$1.png" -resize 200% -colorspace Gray -negate "$work/$1-large.png"
+    tesseract "$work/$1-large.png" - 2>/dev/null | tee "$work/$1-read.txt" | grep -cE 'turns|person|computers|scores'
 }
 
 (cd "$run" && SDL_AUDIODRIVER=dummy exec "$game") >"$work/stdout.txt" 2>"$work/stderr.txt" &
@@ -70,7 +70,7 @@ until_word main-menu Play || fail "Main menu did not open the main menu"
 xdotool key Down Down Down Down Down Down Return
 until_word replays Last || fail "the Replays screen does not list the last match"
 lines=$(replay_lines replays)
-[ "$lines" -eq 2 ] || fail "the Replays screen shows $lines replays, not 2: $(read_words replays-large | cut -d' ' -f5 | tr '\n' ' ')"
+[ "$lines" -eq 2 ] || fail "the Replays screen shows $lines replays, not 2: $(cat "$work/replays-read.txt")"
 
 xdotool key Down Return
 await_window '^Fusefight replay' >/dev/null || fail "the kept replay was not watched"
