@@ -334,8 +334,9 @@ TEST_F(PauseTest, ThePauseMenuKeepsTheMatchSoFarAndTheReplaysScreenListsIt)
             EXPECT_GT(host->getTurnsPlayed(), before) << "the match across machines stood still";
         }
 
-        // Up again: How to play, then Replays, which lists the kept one.
-        for (SDL_Keycode key : {SDLK_UP, SDLK_UP, SDLK_RETURN}) tapKey(key);
+        // Up again: How to play, Settings, then Replays, which lists the
+        // kept one.
+        for (SDL_Keycode key : {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RETURN}) tapKey(key);
         pass();
         const Menu& screen = GUITestAccess::menus(gui).top();
         ASSERT_EQ(screen.title(), "Replays") << acrossMachines;

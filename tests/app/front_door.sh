@@ -37,6 +37,8 @@ fail() {
 start() {
     local name=$1
     shift
+    # The pointer rests off the window: an item under it would be selected.
+    xdotool mousemove 0 0
     (cd "$run" && exec "$game" "$@") >"$work/$name-out.txt" 2>"$work/$name-err.txt" &
     pid=$!
     trap 'kill "$pid" $peer 2>/dev/null' EXIT

@@ -43,6 +43,8 @@ replay_lines() {
     tesseract "$work/$1-large.png" - 2>/dev/null | tee "$work/$1-read.txt" | grep -cE 'turns|person|computers|scores'
 }
 
+# The pointer rests off the window: an item under it would be selected.
+xdotool mousemove 0 0
 (cd "$run" && SDL_AUDIODRIVER=dummy exec "$game") >"$work/stdout.txt" 2>"$work/stderr.txt" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null' EXIT
