@@ -128,8 +128,9 @@ TEST_F(ReplaysWindowTest, ALongListIsDrawnWithinThePanelScrolledByTheWheelAndCho
     GUI gui;
     gui.keepReplaysIn(ConfigFolder(user));
     gui.openMainMenu(MatchSetup());
-    // Play, the people, the computers, their level, Host, Join, Replays.
-    for (int k = 0; k < 6; k++) tapKey(SDLK_DOWN);
+    // Play, the people, the computers, their level, the match's length,
+    // Host, Join, Replays.
+    for (int k = 0; k < 7; k++) tapKey(SDLK_DOWN);
     tapKey(SDLK_RETURN);
     gui.menuInput();
     const Menu& screen = GUITestAccess::menus(gui).top();

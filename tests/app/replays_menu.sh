@@ -67,9 +67,10 @@ xdotool key Down Return
 until_file "$folder/last-match.replay" || fail "Main menu did not keep the last match"
 until_word main-menu Play || fail "Main menu did not open the main menu"
 
-# Six down from Play: the people, the computers, their level, Host, Join,
-# Replays. The last match first, the kept one after it.
-xdotool key Down Down Down Down Down Down Return
+# Seven down from Play: the people, the computers, their level, the
+# match's length, Host, Join, Replays. The last match first, the kept one
+# after it.
+xdotool key Down Down Down Down Down Down Down Return
 until_word replays Last || fail "the Replays screen does not list the last match"
 lines=$(replay_lines replays)
 [ "$lines" -eq 2 ] || fail "the Replays screen shows $lines replays, not 2: $(cat "$work/replays-read.txt")"
