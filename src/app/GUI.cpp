@@ -110,6 +110,16 @@ void GUI::menuPass(const Board& board)
 
 std::optional<MenuChoice> GUI::takeMenuChoice() { return input.takeMenuChoice(); }
 
+void GUI::showStandings(const std::string& title, const std::vector<std::string>& rows, const MatchSetup& ended)
+{
+    showResult("");
+    offerFastForward(false);
+    input.frontDoor().openStandings(title, rows, ended);
+    invalidateStillFrame();
+}
+
+void GUI::setStandingsSoFar(std::vector<std::string> rows) { input.frontDoor().setStandingsSoFar(std::move(rows)); }
+
 void GUI::offerLeaving(bool offered) { input.offerLeaving(offered); }
 
 void GUI::setRecentAddresses(std::vector<std::string> addresses)

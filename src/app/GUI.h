@@ -82,6 +82,11 @@ public:
     std::optional<MenuChoice> takeMenuChoice();
     // Whether the pause menu offers the way back to the main menu.
     void offerLeaving(bool offered);
+    // A match that ended: its standings over the last arena, with Play
+    // again and Menu; the result shown till then is over.
+    void showStandings(const std::string& title, const std::vector<std::string>& rows, const MatchSetup& ended);
+    // The standings of the match being played, for the pause menu.
+    void setStandingsSoFar(std::vector<std::string> rows);
     // The addresses joined lately, the latest first, for the join screen.
     void setRecentAddresses(std::vector<std::string> addresses);
     // A match across machines that could not be had: said over the main

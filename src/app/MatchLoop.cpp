@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "Standings.h"
+
 MatchLoop::MatchLoop(GUI& window, const MatchSetup& setup, std::optional<unsigned int> seed)
     : gui(window), match(setup, seed), countdownPassesLeft(countdownFrom * passesPerCount)
 {
@@ -21,7 +23,7 @@ void MatchLoop::playPass()
 void MatchLoop::awaitPass(TurnScheduler& scheduler)
 {
     // The clock of the schedule holds while the match stands still.
-    if (gui.isPaused()) {
+    if (isStandingStill()) {
         scheduler.pause();
         // A pause screen that shows what it should waits for the player.
         if (gui.isStillFrameCurrent()) gui.waitForEvent(GUI::idleWait);
@@ -36,7 +38,7 @@ int MatchLoop::playPacedPass(TurnScheduler& scheduler)
     showFrame();
     // The turns whose start has come while the frame was drawn are played
     // now, unseen: the match keeps the clock, the picture changes less often.
-    const int played = playTicks(gui.isPaused() ? 0 : scheduler.turnsDue());
+    const int played = playTicks(isStandingStill() ? 0 : scheduler.turnsDue());
     scheduler.turnsPlayed(played);
     return played;
 }
@@ -47,6 +49,10 @@ void MatchLoop::showFrame()
     if (scoresDue) {
         for (unsigned int i = 0; i < match.scores().size(); i++) gui.readScores(i, match.scores()[i]);
         scoresDue = false;
+    }
+    if (standingsShown) {
+        if (!gui.isStillFrameCurrent()) gui.displayMenu(match.board());
+        return;
     }
     if (gui.isPaused()) {
         // No turn runs: the board, its clock and its random draws stand
@@ -70,6 +76,13 @@ void MatchLoop::showFrame()
 
 int MatchLoop::playTicks(int turns)
 {
+    if (standingsShown) {
+        gui.menuInput();
+        over = gui.isCloseRequested();
+        updateSound(false);
+        actOnMenuChoice();
+        return 0;
+    }
     if (gui.isPaused()) {
         gui.pauseInput();
         over = gui.isCloseRequested();
@@ -178,6 +191,10 @@ bool MatchLoop::isShowingResult() const { return resultPassesLeft > 0; }
 
 bool MatchLoop::isCountingDown() const { return countdownPassesLeft > 0; }
 
+bool MatchLoop::isShowingStandings() const { return standingsShown; }
+
+bool MatchLoop::isStandingStill() const { return gui.isPaused() || standingsShown; }
+
 std::optional<MenuChoice> MatchLoop::takeLeavingChoice()
 {
     std::optional<MenuChoice> made = std::move(leaving);
@@ -215,6 +232,8 @@ void MatchLoop::startMatch(const MatchSetup& setup, std::optional<unsigned int> 
     gui.startGame();
     resultPassesLeft = 0;
     countdownPassesLeft = countdownFrom * passesPerCount;
+    standingsShown = false;
+    gui.setStandingsSoFar({});
     gui.setMatch(setup);
     scoresDue = true;
 }
@@ -228,6 +247,7 @@ void MatchLoop::finishGame()
     gui.showResult(ArenaFeedback::resultText(std::max(match.board().endGame(), 0), MatchScores::winnerPoints));
     resultPassesLeft = ArenaFeedback::resultPasses;
     scoresDue = true;
+    gui.setStandingsSoFar(standingsRowsText());
 }
 
 void MatchLoop::resultTick()
@@ -237,7 +257,12 @@ void MatchLoop::resultTick()
     actOnMenuChoice();
     updateSound(false);
     resultPassesLeft--;
-    if (skipped || resultPassesLeft == 0) layOutNextGame();
+    if (!skipped && resultPassesLeft > 0) return;
+    if (match.isOver()) {
+        showStandings();
+    } else {
+        layOutNextGame();
+    }
 }
 
 void MatchLoop::layOutNextGame()
@@ -245,4 +270,29 @@ void MatchLoop::layOutNextGame()
     resultPassesLeft = 0;
     match.layOutNextGame();
     gui.startGame();
+}
+
+void MatchLoop::showStandings()
+{
+    resultPassesLeft = 0;
+    standingsShown = true;
+    const std::vector<std::string> names = seatNames();
+    gui.showStandings(standingsTitle(true, match.winner(), names), standingsRowsText(), match.setup());
+}
+
+std::vector<std::string> MatchLoop::seatNames() const
+{
+    std::vector<std::string> names;
+    const Board& board = match.board();
+    for (int id = 1; id <= static_cast<int>(board.getPlayers().size()); id++) {
+        names.push_back(board.isSteeredByPerson(id) ? gui.settings().nameOf(id) : "Computer " + std::to_string(id));
+    }
+    return names;
+}
+
+std::vector<std::string> MatchLoop::standingsRowsText() const
+{
+    std::vector<std::string> rows;
+    for (const StandingsRow& row : standingsRows(match.matchFigures(), seatNames())) rows.push_back(row.text);
+    return rows;
 }

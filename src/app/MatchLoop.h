@@ -54,6 +54,9 @@ public:
     bool isShowingResult() const;
     // True while the count-down before the match's first turn runs.
     bool isCountingDown() const;
+    // True once a match that ends has ended: its standings show, and no
+    // turn runs until the player plays again or leaves.
+    bool isShowingStandings() const;
     // A new match started from the pause screen since the last call.
     std::optional<MatchSetup> takeStartedMatch();
     // What the player chose on the pause menu that ends this match (another
@@ -95,6 +98,14 @@ private:
     // out when they are over or a key skips them.
     void resultTick();
     void layOutNextGame();
+    // The match's last game is over: its standings, in place of a new arena.
+    void showStandings();
+    // Each seat's name as the standings give it: a person's own name, else
+    // "Computer" and its seat.
+    std::vector<std::string> seatNames() const;
+    std::vector<std::string> standingsRowsText() const;
+    // Paused, or over and showing its standings: no turn is due.
+    bool isStandingStill() const;
 
     // Follows the mute key and the pause, and plays the turn just played.
     void updateSound(bool turnPlayed);
@@ -109,6 +120,7 @@ private:
     int resultPassesLeft = 0;
     int countdownPassesLeft = 0;
     std::optional<MenuChoice> leaving;
+    bool standingsShown = false;
     bool over = false;
     std::optional<MatchSetup> started;
 };

@@ -114,7 +114,8 @@ void MenuView::draw(Menu& screen) const
 
     const int centre = WindowLayout::width / 2;
     int y = panel.y + margin;
-    drawText(titleFont, screen.title(), centre, y, plainColour, true);
+    // A long title, such as the name of a match's winner, in the items' size.
+    drawFitted(titleFont, itemFont, screen.title(), centre, y, plainColour, panel.w - 2 * margin);
     y += titleHeight;
 
     const int textLeft = panel.x + margin;
@@ -202,9 +203,15 @@ SDL_Rect MenuView::drawText(TTF_Font* font, const std::string& text, int x, int 
 
 void MenuView::drawItemText(const std::string& text, int centre, int y, SDL_Color colour, int room) const
 {
+    drawFitted(itemFont, lineFont, text, centre, y, colour, room);
+}
+
+void MenuView::drawFitted(TTF_Font* font, TTF_Font* smaller, const std::string& text, int centre, int y,
+                          SDL_Color colour, int room) const
+{
     int w = 0;
-    const bool fits = TTF_SizeUTF8(itemFont, text.c_str(), &w, nullptr) == 0 && w <= room;
-    // The lines' smaller font stands in the middle of the item's height.
-    const int lift = fits ? 0 : (TTF_FontHeight(itemFont) - TTF_FontHeight(lineFont)) / 2;
-    drawText(fits ? itemFont : lineFont, text, centre, y + lift, colour, true, room);
+    const bool fits = TTF_SizeUTF8(font, text.c_str(), &w, nullptr) == 0 && w <= room;
+    // The smaller font stands in the middle of the larger one's height.
+    const int lift = fits ? 0 : (TTF_FontHeight(font) - TTF_FontHeight(smaller)) / 2;
+    drawText(fits ? font : smaller, text, centre, y + lift, colour, true, room);
 }

@@ -36,6 +36,10 @@ private:
     // are too long for the panel's room (a replay's date, length, people and
     // scores), in the lines'.
     void drawItemText(const std::string& text, int centre, int y, SDL_Color colour, int room) const;
+    // Text centred on centre in font, or in smaller when it would not fit
+    // in room, narrowed if even that does not.
+    void drawFitted(TTF_Font* font, TTF_Font* smaller, const std::string& text, int centre, int y, SDL_Color colour,
+                    int room) const;
 
     const GameWindow& window;
     SDL_Renderer* renderer;

@@ -452,9 +452,12 @@ int play(const GameOptions& options, const std::string& program)
         status = outcome.status;
         failed = outcome.failed;
         next = outcome.next;
-        // Back to the main menu, or, for a match the command line asked for,
-        // the end.
-        if (next && next->kind == MenuChoice::Kind::leave) next.reset();
+        // Back to the main menu: where the command line asked for a match,
+        // only its standings offer the way there.
+        if (next && next->kind == MenuChoice::Kind::leave) {
+            next.reset();
+            withMenu = true;
+        }
         if (!window) break;
     }
     return status;

@@ -323,3 +323,52 @@ TEST_F(ResultTest, AcrossMachinesTheResultShowsItsTwoSecondsWhateverTheKeys)
     EXPECT_EQ(resultInk(shownFrame(gui)), 0) << "the result outstays its game";
     EXPECT_EQ(match.recording()->getReplay().getGamesOver().size(), 1u);
 }
+
+TEST_F(ResultTest, AMatchThatEndsShowsItsStandingsAndPlaysAgainOrLeaves)
+{
+    GUI gui;
+    MatchSetup toOneWin = twoPeople();
+    toOneWin.length = MatchLength::firstTo(1);
+    MatchLoop match(gui, toOneWin, seed);
+    const auto playToStandings = [&match] {
+        playPastCountdown(match);
+        ASSERT_TRUE(playUntilResult(match));
+        ASSERT_GT(match.board().endGame(), 0) << "a game with a winner ends a match to one win";
+        match.playPass();
+        tapKey(SDLK_x);
+        match.playPass();
+        ASSERT_TRUE(match.isShowingStandings()) << "the result skipped leads to the standings, not a new arena";
+    };
+    playToStandings();
+    const int winner = match.board().endGame();
+    const std::string winnerName = Settings::standardName(winner);
+    const Menu& screen = GUITestAccess::menus(gui).top();
+    EXPECT_EQ(screen.title(), winnerName + " wins the match");
+    ASSERT_EQ(screen.lines().size(), 2u);
+    EXPECT_EQ(screen.lines()[0].text.rfind("1. " + winnerName + ": 1 win, ", 0), 0u) << screen.lines()[0].text;
+    // The standings stand still: no turn, no new arena, whatever the passes.
+    const long long turns = match.recording().getReplay().getTurns();
+    for (int pass = 0; pass < 10; pass++) match.playPass();
+    EXPECT_TRUE(match.isShowingStandings());
+    EXPECT_EQ(match.recording().getReplay().getTurns(), turns);
+    EXPECT_EQ(match.board().endGame(), winner);
+
+    // Return plays the same match again, to the same end.
+    tapKey(SDLK_RETURN);
+    match.playPass();
+    EXPECT_FALSE(match.isShowingStandings());
+    EXPECT_TRUE(match.isCountingDown());
+    const std::optional<MatchSetup> again = match.takeStartedMatch();
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->length, MatchLength::firstTo(1));
+
+    // Menu, below it, leaves for the main menu.
+    playToStandings();
+    tapKey(SDLK_DOWN);
+    tapKey(SDLK_RETURN);
+    match.playPass();
+    EXPECT_TRUE(match.isOver());
+    const std::optional<MenuChoice> left = match.takeLeavingChoice();
+    ASSERT_TRUE(left.has_value());
+    EXPECT_EQ(left->kind, MenuChoice::Kind::leave);
+}
