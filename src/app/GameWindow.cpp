@@ -60,6 +60,10 @@ SDL_Renderer* createRenderer(SDL_Window* window)
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (renderer != nullptr && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && isRasterisedByProcessor(renderer)) {
         SDL_DestroyRenderer(renderer);
+        // Its pixels go to the window as they are: shown through a texture of
+        // the same emulated OpenGL, a full screen's frame would cost four
+        // times its drawing again. SDL_FRAMEBUFFER_ACCELERATION still rules.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
