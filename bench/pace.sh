@@ -129,6 +129,7 @@ one_run() {
         frames_per_second=$(echo "scale=2; $frames / $frame_seconds" | bc)
         printf '  %-10s %-9s %7s turns/s  %7s frames/s  %5s %% of a core  (%s turns, %s games over, %s s)\n' \
             "$screen" "$mode" "$turns_per_second" "$frames_per_second" "$share" "$turns" "$games" "$played"
+        echo "             the game's own report: $(sed -n 's/^report pace: //p' "$dir/report")"
     else
         printf '  %-10s %-9s %-6s %5s %% of a core over %s s\n' "$screen" "$mode" "$what" "$share" "$measured"
     fi

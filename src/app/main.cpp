@@ -222,7 +222,7 @@ Outcome playMatch(WindowSession& window, const MatchSetup& setup, const ConfigFo
                               reportPace ? &pace : nullptr);
         }
     }
-    if (reportPace) std::cerr << pace.summary(processorSeconds()) << std::endl;
+    if (reportPace) std::cerr << pace.summary(processorSeconds(), scheduler.restarts()) << std::endl;
     Outcome outcome;
     outcome.status = keepReplay(match.recording(), folder, program, recordPath);
     outcome.next = match.takeLeavingChoice();

@@ -26,7 +26,7 @@ double PaceReport::percentile(std::vector<double> sorted, double share) const
     return sorted[std::max<std::size_t>(rank, 1) - 1];
 }
 
-std::string PaceReport::summary(double cpuSeconds) const
+std::string PaceReport::summary(double cpuSeconds, int restarts) const
 {
     std::vector<double> sorted = workMilliseconds;
     std::sort(sorted.begin(), sorted.end());
@@ -36,12 +36,13 @@ std::string PaceReport::summary(double cpuSeconds) const
     const double turnsPerSecond = seconds > 0 ? static_cast<double>(turns - lastFrameTurns) / seconds : 0;
     const double unseen = turns > 0 ? 100.0 * static_cast<double>(unseenTurns) / static_cast<double>(turns) : 0;
     const double wall = seconds > 0 ? seconds : 1;
-    char line[320];
+    char line[352];
     std::snprintf(line, sizeof line,
                   "pace: %lld turns and %zu frames in %.2f s, %.2f turns/s, %.2f frames/s, %.1f %% of turns not "
-                  "drawn; frame work ms p50 %.2f p90 %.2f p99 %.2f max %.2f; cpu %.2f s, %.1f %% of one core",
+                  "drawn; frame work ms p50 %.2f p90 %.2f p99 %.2f max %.2f; cpu %.2f s, %.1f %% of one core; "
+                  "%d restarts",
                   turns, frames(), seconds, turnsPerSecond, framesPerSecond, unseen, percentile(sorted, 0.5),
                   percentile(sorted, 0.9), percentile(sorted, 0.99), sorted.empty() ? 0.0 : sorted.back(), cpuSeconds,
-                  100.0 * cpuSeconds / wall);
+                  100.0 * cpuSeconds / wall, restarts);
     return line;
 }

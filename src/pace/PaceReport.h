@@ -22,9 +22,10 @@ public:
     std::size_t frames() const;
     // One line: turns and frames, seconds, turns and frames per second, the
     // share of turns not drawn, the work's median, 90th and 99th percentiles
-    // and maximum in milliseconds, and the processor time given as seconds
-    // and as a share of one core.
-    std::string summary(double cpuSeconds) const;
+    // and maximum in milliseconds, the processor time given as seconds and
+    // as a share of one core, and how often a stall (the game kept from the
+    // processor for more than five turns) made the schedule start again.
+    std::string summary(double cpuSeconds, int restarts) const;
 
 private:
     double percentile(std::vector<double> sorted, double share) const;

@@ -175,7 +175,7 @@ TEST(PaceReportTest, SummarisesTheRunsRateSpreadAndProcessorShare)
     // 101 frames over 2 s; work 1..100 ms, and one of 500; the frames from
     // the 51st on play two turns each, the last one's after the span.
     for (int i = 0; i <= 100; i++, t += 20ms) report.recordFrame(t, i == 100 ? 500ms : (i + 1) * 1ms, i < 50 ? 1 : 2);
-    EXPECT_EQ(report.summary(0.5),
+    EXPECT_EQ(report.summary(0.5, 2),
               "pace: 152 turns and 101 frames in 2.00 s, 75.00 turns/s, 50.00 frames/s, 33.6 % of turns not drawn; "
-              "frame work ms p50 51.00 p90 91.00 p99 100.00 max 500.00; cpu 0.50 s, 25.0 % of one core");
+              "frame work ms p50 51.00 p90 91.00 p99 100.00 max 500.00; cpu 0.50 s, 25.0 % of one core; 2 restarts");
 }
