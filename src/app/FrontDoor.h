@@ -86,6 +86,8 @@ public:
     // A match that ended: its standings, the winner first, with the way to
     // play it again and the way to the main menu.
     void openStandings(const std::string& title, const std::vector<std::string>& rows, const MatchSetup& ended);
+    // The rows of standings as a screen's lines, numbered.
+    static std::vector<MenuLine> standingsLines(const std::vector<std::string>& rows);
     // The standings of the match being played, for the pause menu's "This
     // match so far"; none before its first game ends.
     void setStandingsSoFar(std::vector<std::string> rows);
@@ -128,8 +130,6 @@ private:
     std::unique_ptr<Menu> padKeyboard(const std::string& label, std::string& text, std::string characters,
                                       std::size_t most, const std::string& doneWords, std::function<void()> done);
     std::unique_ptr<Menu> howToPlay();
-    // The rows of standings as a screen's lines, numbered.
-    static std::vector<MenuLine> standingsLines(const std::vector<std::string>& rows);
     std::unique_ptr<Menu> settingsScreen();
     std::unique_ptr<Menu> controlsScreen();
     std::unique_ptr<Menu> personControls(int slotIndex);

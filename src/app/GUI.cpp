@@ -31,10 +31,18 @@ void GUI::displayGame(const Board& board)
     showFrame(!resultShown.empty());
 }
 
-void GUI::displayReplay(const Board& board, const ReplayProgress& progress)
+void GUI::displayReplay(const Board& board, const ReplayProgress& progress, const std::vector<std::string>& standings)
 {
     window.refitFonts();
     drawBoard(board);
+    if (!standings.empty()) {
+        // The standings' panel, as at the end of a match, with nothing to
+        // choose: the replay's own keys go on working.
+        Menu shown(standings.front());
+        shown.setLines(FrontDoor::standingsLines({standings.begin() + 1, standings.end()}));
+        shown.setHint("Left goes back 10 s");
+        menuView.draw(shown);
+    }
     replayBar.draw(progress);
     drawPaceReadout();
     showFrame(false);
@@ -109,6 +117,15 @@ void GUI::menuPass(const Board& board)
 }
 
 std::optional<MenuChoice> GUI::takeMenuChoice() { return input.takeMenuChoice(); }
+
+std::vector<std::string> GUI::seatNames(const Board& board) const
+{
+    std::vector<std::string> names;
+    for (int id = 1; id <= static_cast<int>(board.getPlayers().size()); id++) {
+        names.push_back(board.isSteeredByPerson(id) ? chosen.nameOf(id) : "Computer " + std::to_string(id));
+    }
+    return names;
+}
 
 void GUI::showStandings(const std::string& title, const std::vector<std::string>& rows, const MatchSetup& ended)
 {

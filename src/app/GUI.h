@@ -43,8 +43,13 @@ public:
     // image that cannot be read throws a WindowError.
     void displayGame(const Board& board);
     // A frame of a replay being watched: the board, and over it where the
-    // replay stands (ReplayBar).
-    void displayReplay(const Board& board, const ReplayProgress& progress);
+    // replay stands (ReplayBar); once it is over, its standings (a title,
+    // then a row a seat) over the arena, if given.
+    void displayReplay(const Board& board, const ReplayProgress& progress,
+                       const std::vector<std::string>& standings = {});
+    // Each seat's name as the standings give it: a person's own name at this
+    // machine, else "Computer" and its seat.
+    std::vector<std::string> seatNames(const Board& board) const;
     // Drains the window's events and returns the command of each of the
     // people playing for the coming turn, in seat order.
     std::vector<Command> playersInput(int people);

@@ -276,23 +276,11 @@ void MatchLoop::showStandings()
 {
     resultPassesLeft = 0;
     standingsShown = true;
-    const std::vector<std::string> names = seatNames();
-    gui.showStandings(standingsTitle(true, match.winner(), names), standingsRowsText(), match.setup());
-}
-
-std::vector<std::string> MatchLoop::seatNames() const
-{
-    std::vector<std::string> names;
-    const Board& board = match.board();
-    for (int id = 1; id <= static_cast<int>(board.getPlayers().size()); id++) {
-        names.push_back(board.isSteeredByPerson(id) ? gui.settings().nameOf(id) : "Computer " + std::to_string(id));
-    }
-    return names;
+    gui.showStandings(standingsTitle(true, match.winner(), gui.seatNames(match.board())), standingsRowsText(),
+                      match.setup());
 }
 
 std::vector<std::string> MatchLoop::standingsRowsText() const
 {
-    std::vector<std::string> rows;
-    for (const StandingsRow& row : standingsRows(match.matchFigures(), seatNames())) rows.push_back(row.text);
-    return rows;
+    return standingsTexts(match.matchFigures(), gui.seatNames(match.board()));
 }

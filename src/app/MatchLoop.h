@@ -100,9 +100,6 @@ private:
     void layOutNextGame();
     // The match's last game is over: its standings, in place of a new arena.
     void showStandings();
-    // Each seat's name as the standings give it: a person's own name, else
-    // "Computer" and its seat.
-    std::vector<std::string> seatNames() const;
     std::vector<std::string> standingsRowsText() const;
     // Paused, or over and showing its standings: no turn is due.
     bool isStandingStill() const;

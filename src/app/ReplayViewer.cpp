@@ -1,6 +1,8 @@
 // ReplayViewer.cpp -- the replay's frames, the game's keys and its title.
 #include "ReplayViewer.h"
 
+#include "Standings.h"
+
 ReplayViewer::ReplayViewer(GUI& window, ReplayPlayer& replayPlayer, TurnScheduler& turnScheduler)
     : gui(window), player(replayPlayer), scheduler(turnScheduler)
 {
@@ -12,7 +14,7 @@ bool ReplayViewer::play()
 {
     while (!player.isFinished() && !stopRequested) showFrame();
     // The turn that finished it is shown too.
-    if (!stopRequested) gui.displayReplay(player.getBoard(), progress());
+    if (!stopRequested) gui.displayReplay(player.getBoard(), progress(), endStandings());
     return !stopRequested;
 }
 
@@ -27,7 +29,7 @@ void ReplayViewer::showFrame()
         // As in a match, the panel holds the scores since the game began:
         // the player scores a game only as it lays the next arena.
         for (unsigned int i = 0; i < player.getScores().size(); i++) gui.readScores(i, player.getScores()[i]);
-        gui.displayReplay(player.getBoard(), progress());
+        gui.displayReplay(player.getBoard(), progress(), endStandings());
         frameDue = false;
     }
     drainEvents();
@@ -61,6 +63,22 @@ void ReplayViewer::playTurnsDue()
     scheduler.turnsPlayed(played);
     // The turn that finished it is shown too.
     if (played > 0) frameDue = true;
+}
+
+std::vector<std::string> ReplayViewer::endStandings() const
+{
+    // Only a replay played to its end as recorded: one that parted from its
+    // recording says so instead.
+    if (!player.isFinished() || !player.getDivergence().empty()) return {};
+    const Match& match = player.getMatch();
+    const std::vector<std::string> names = gui.seatNames(match.board());
+    // The player lays the next arena as soon as a game ends: the match's
+    // figures tell whether it reached its end.
+    const bool ended = match.setup().length.isReached(match.matchFigures());
+    std::vector<std::string> shown = {ended ? standingsTitle(true, match.winner(), names)
+                                            : std::string("The match as it was left")};
+    for (const std::string& row : standingsTexts(match.matchFigures(), names)) shown.push_back(row);
+    return shown;
 }
 
 bool ReplayViewer::isStandingStill() const { return scheduler.isPaused() || player.isFinished() || stopRequested; }

@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "Audio.h"
 #include "GUI.h"
@@ -56,6 +57,9 @@ public:
     bool isLeaving() const;
     // Where the replay stands, as the frames show it.
     ReplayProgress progress() const;
+    // Once the replay is over, the match's standings drawn over its last
+    // arena: their title, then a row a seat; before, nothing.
+    std::vector<std::string> endStandings() const;
 
     // Goes back (turns < 0) or forward by turns, within the recording: the
     // turns skipped are played unseen and unheard, as fast as they go, and

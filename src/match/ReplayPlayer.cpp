@@ -25,7 +25,8 @@ std::string survivorText(int survivor)
 
 ReplayPlayer::ReplayPlayer(Replay recorded)
     : replay(std::move(recorded)),
-      match(replay.getHumans(), levelsNamed(replay.getComputerLevels()), replay.getSeed(), Match::Recording::none)
+      match(replay.getHumans(), levelsNamed(replay.getComputerLevels()), replay.getSeed(), Match::Recording::none,
+            replay.getLength())
 {
     if (replay.getTurns() == 0) checkTheEnd(boardDigest(match.board()));
 }
@@ -79,6 +80,7 @@ const std::string& ReplayPlayer::getDivergence() const { return divergence; }
 const std::vector<Event>& ReplayPlayer::getTurnEvents() const { return turnEvents; }
 
 const Board& ReplayPlayer::getBoard() const { return match.board(); }
+const Match& ReplayPlayer::getMatch() const { return match; }
 const Replay& ReplayPlayer::getReplay() const { return replay; }
 const std::vector<int>& ReplayPlayer::getScores() const { return match.scores(); }
 long long ReplayPlayer::getTurnsPlayed() const { return turnsPlayed; }

@@ -52,6 +52,9 @@ public:
     const std::string& getDivergence() const;
 
     const Board& getBoard() const;
+    // The match as played back so far: its figures, and whether a match that
+    // ends has ended.
+    const Match& getMatch() const;
     // What happened in the last turn played, as the board reported it, kept
     // even when that turn ended a game and a new arena has been laid since.
     const std::vector<Event>& getTurnEvents() const;

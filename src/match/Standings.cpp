@@ -47,6 +47,13 @@ std::vector<StandingsRow> standingsRows(const MatchFigures& figures, const std::
     return rows;
 }
 
+std::vector<std::string> standingsTexts(const MatchFigures& figures, const std::vector<std::string>& names)
+{
+    std::vector<std::string> texts;
+    for (const StandingsRow& row : standingsRows(figures, names)) texts.push_back(row.text);
+    return texts;
+}
+
 std::string standingsTitle(bool matchOver, int winner, const std::vector<std::string>& names)
 {
     if (!matchOver) return "This match so far";

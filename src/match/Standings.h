@@ -19,6 +19,9 @@ struct StandingsRow {
 // by seat; names holds each seat's name by playerId from 1.
 std::vector<StandingsRow> standingsRows(const MatchFigures& figures, const std::vector<std::string>& names);
 
+// The rows' words alone, in their order.
+std::vector<std::string> standingsTexts(const MatchFigures& figures, const std::vector<std::string>& names);
+
 // The standings' title: "Ana wins the match", "The match is drawn", or for a
 // match that goes on, "This match so far".
 std::string standingsTitle(bool matchOver, int winner, const std::vector<std::string>& names);

@@ -563,3 +563,38 @@ TEST_F(ReplayViewerTest, EscapeLeavesAReplayOpenedFromTheMenu)
     EXPECT_TRUE(viewer.isStopRequested());
     EXPECT_FALSE(viewer.isLeaving());
 }
+
+TEST_F(ReplayViewerTest, AReplayOverShowsTheMatchsStandingsOverItsLastArena)
+{
+    Match live(0, {ComputerLevel::classic, ComputerLevel::classic}, 11, Match::Recording::kept,
+               MatchLength::firstTo(1));
+    for (int game = 0; game < 20 && !live.isOver(); game++) {
+        if (game > 0) live.layOutNextGame();
+        while (!live.isGameOver()) live.playTurn({});
+    }
+    ASSERT_TRUE(live.isOver());
+    const std::string winner = "Computer " + std::to_string(live.winner());
+
+    GUI gui;
+    InstantTime time;
+    TurnScheduler scheduler(time);
+    ReplayPlayer player(live.recording()->getReplay());
+    ReplayViewer viewer(gui, player, scheduler);
+    viewer.showFrame();
+    EXPECT_TRUE(viewer.endStandings().empty()) << "nothing before the end";
+    EXPECT_TRUE(viewer.play());
+    const std::vector<std::string> shown = viewer.endStandings();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0], winner + " wins the match");
+    EXPECT_EQ(shown[1].rfind(winner + ": 1 win, ", 0), 0u) << shown[1];
+    // The standings' plain panel covers the arena's middle.
+    std::vector<Uint32> pixels(600 * 725);
+    ASSERT_EQ(SDL_RenderReadPixels(GUITestAccess::renderer(gui), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                   600 * static_cast<int>(sizeof(Uint32))),
+              0);
+    EXPECT_EQ(pixels[362 * 600 + 45] & 0xffffff, 0x1c1c20u);
+
+    // Going back ten seconds takes the standings away until the end again.
+    viewer.seekBy(-ReplayViewer::seekTurns);
+    EXPECT_TRUE(viewer.endStandings().empty());
+}
