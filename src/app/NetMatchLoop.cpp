@@ -112,6 +112,7 @@ int NetMatchLoop::playTicks(int turns)
 bool NetMatchLoop::isOver() const { return over; }
 const std::string& NetMatchLoop::getEndMessage() const { return endMessage; }
 bool NetMatchLoop::isPlaying() const { return match.has_value(); }
+bool NetMatchLoop::isCountingDown() const { return countdownPassesLeft > 0; }
 bool NetMatchLoop::isShowingResult() const { return resultPassesLeft > 0; }
 const std::optional<MatchRecorder>& NetMatchLoop::recording() const
 {

@@ -46,6 +46,8 @@ public:
     // Why the match ended other than by closing the window; empty otherwise.
     const std::string& getEndMessage() const;
     bool isPlaying() const;
+    // The count-down before the first turn runs: no turn is played.
+    bool isCountingDown() const;
     // A finished game's result is on the screen: no turn is played.
     bool isShowingResult() const;
     // What the player chose on the menus that left this match (another

@@ -233,8 +233,8 @@ Outcome playMatch(WindowSession& window, const MatchSetup& setup, const ConfigFo
 // Leaving it, or closing the window, keeps it as a replay either way. One
 // chosen on the menus that cannot be joined goes back to them with why.
 Outcome playNetMatch(std::unique_ptr<WindowSession>& window, const MenuChoice& chosen, int hostPort,
-                     const ConfigFolder& folder, const std::string& program, const std::string& recordPath,
-                     bool fromMenu)
+                     const ConfigFolder& folder, bool reportPace, const std::string& program,
+                     const std::string& recordPath, bool fromMenu)
 {
     const bool hosting = chosen.kind == MenuChoice::Kind::host;
     // The port is opened, or the address looked up, before the match shows.
@@ -272,14 +272,22 @@ Outcome playNetMatch(std::unique_ptr<WindowSession>& window, const MenuChoice& c
     match.playSoundsOn(window->audio);
     // A join that worked is kept among the recent ones as soon as it plays.
     bool joinKept = hosting;
+    // --pace-report as for a match at this machine, from the first turn.
+    PaceReport pace;
+    bool playBegun = false;
     while (!match.isOver()) {
         match.awaitPass(window->scheduler);
+        if (reportPace && !playBegun && match.isPlaying() && !match.isCountingDown()) {
+            std::cerr << "pace: play begins" << std::endl;
+            playBegun = true;
+        }
         const TurnScheduler::Clock::time_point frameStart = TurnScheduler::Clock::now();
         const bool running = match.isRunningByTheClock();
         const long long framesBefore = window->gui.framesShown();
         const int turns = match.playPacedPass(window->scheduler);
         if (running) {
-            window->recordPass(frameStart, TurnScheduler::Clock::now() - frameStart, turns, framesBefore, nullptr);
+            window->recordPass(frameStart, TurnScheduler::Clock::now() - frameStart, turns, framesBefore,
+                               reportPace ? &pace : nullptr);
         }
         if (!joinKept && match.isPlaying()) {
             RecentAddresses(folder.path(), FrontDoor::mostRecentAddresses).keep(chosen.typed, std::cerr);
@@ -291,6 +299,9 @@ Outcome playNetMatch(std::unique_ptr<WindowSession>& window, const MenuChoice& c
             session->leave();
             return failed(match.getEndMessage());
         }
+    }
+    if (reportPace && playBegun) {
+        std::cerr << pace.summary(processorSeconds(), window->scheduler.restarts()) << std::endl;
     }
     outcome.next = match.takeLeavingChoice();
     const bool ended = !match.getEndMessage().empty();
@@ -447,7 +458,7 @@ int play(const GameOptions& options, const std::string& program)
             outcome = playMatch(*window, chosen.setup, folder, options.paceReport, program, recordTo);
         } else if (chosen.kind == MenuChoice::Kind::host || chosen.kind == MenuChoice::Kind::join) {
             outcome = playNetMatch(window, chosen, options.host ? options.hostPort : NetAddress::defaultPort, folder,
-                                   program, recordTo, withMenu);
+                                   options.paceReport, program, recordTo, withMenu);
         }
         status = outcome.status;
         failed = outcome.failed;
