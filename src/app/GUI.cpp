@@ -100,6 +100,8 @@ void GUI::displayCountdown(const Board& board, int number)
 
 void GUI::openMainMenu(const MatchSetup& kept)
 {
+    // The arena behind the menu is nobody's match to hurry.
+    offerFastForward(false);
     input.openMainMenu(kept);
     invalidateStillFrame();
 }

@@ -362,7 +362,8 @@ TEST_F(ResultTest, AMatchThatEndsShowsItsStandingsAndPlaysAgainOrLeaves)
     ASSERT_TRUE(again.has_value());
     EXPECT_EQ(again->length, MatchLength::firstTo(1));
 
-    // Menu, below it, leaves for the main menu.
+    // Menu, below it, leaves for the main menu, where the arena behind it
+    // offers no fast-forward.
     playToStandings();
     tapKey(SDLK_DOWN);
     tapKey(SDLK_RETURN);
@@ -371,4 +372,7 @@ TEST_F(ResultTest, AMatchThatEndsShowsItsStandingsAndPlaysAgainOrLeaves)
     const std::optional<MenuChoice> left = match.takeLeavingChoice();
     ASSERT_TRUE(left.has_value());
     EXPECT_EQ(left->kind, MenuChoice::Kind::leave);
+    gui.offerFastForward(true);
+    gui.openMainMenu(toOneWin);
+    EXPECT_EQ(GUITestAccess::footLine(gui), "");
 }
