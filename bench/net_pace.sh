@@ -26,22 +26,9 @@ done
 result_seconds=2
 
 work=$(mktemp -d)
-busy=()
-stop_busy() {
-    local p
-    for p in "${busy[@]}"; do kill "$p" 2>/dev/null || true; done
-    for p in "${busy[@]}"; do wait "$p" 2>/dev/null || true; done
-    busy=()
-}
+# shellcheck source=busy_loops.sh
+source "$(dirname "${BASH_SOURCE[0]}")/busy_loops.sh"
 trap 'stop_busy; rm -rf "$work"' EXIT
-
-start_busy() {
-    local k
-    for k in 1 2; do
-        ( exec bash -c 'while :; do :; done' ) &
-        busy+=("$!")
-    done
-}
 
 # One side inside its virtual display. Arguments: the game's options, then
 # the folder for its files. Waits for play to begin (the pace report marks

@@ -31,22 +31,9 @@ result_seconds=2
 # The count-down before a match's first turn: 3, 2, 1, half a second each.
 countdown_seconds=1.5
 
-busy=()
-stop_busy() {
-    local p
-    for p in "${busy[@]}"; do kill "$p" 2>/dev/null || true; done
-    for p in "${busy[@]}"; do wait "$p" 2>/dev/null || true; done
-    busy=()
-}
+# shellcheck source=busy_loops.sh
+source "$(dirname "${BASH_SOURCE[0]}")/busy_loops.sh"
 trap stop_busy EXIT
-
-start_busy() {
-    local k
-    for k in 1 2; do
-        ( exec bash -c 'while :; do :; done' ) &
-        busy+=("$!")
-    done
-}
 
 # The script that runs inside the virtual display. Arguments: the game, what
 # to measure (play, pause or menu), seconds, the close request program, full

@@ -72,10 +72,7 @@ std::vector<std::string> ReplayViewer::endStandings() const
     if (!player.isFinished() || !player.getDivergence().empty()) return {};
     const Match& match = player.getMatch();
     const std::vector<std::string> names = gui.seatNames(match.board());
-    // The player lays the next arena as soon as a game ends: the match's
-    // figures tell whether it reached its end.
-    const bool ended = match.setup().length.isReached(match.matchFigures());
-    std::vector<std::string> shown = {ended ? standingsTitle(true, match.winner(), names)
+    std::vector<std::string> shown = {match.isOver() ? standingsTitle(true, match.winner(), names)
                                             : std::string("The match as it was left")};
     for (const std::string& row : standingsTexts(match.matchFigures(), names)) shown.push_back(row);
     return shown;

@@ -74,7 +74,7 @@ void Match::layOutNextGame()
 
 bool Match::isGameOver() const { return arena.endGame() != 0; }
 
-bool Match::isOver() const { return isGameOver() && lineUp.length.isReached(figures); }
+bool Match::isOver() const { return lineUp.length.isReached(figures); }
 
 int Match::winner() const { return matchWinner(figures); }
 

@@ -60,8 +60,9 @@ public:
 
     // The game on the board is over and awaits layOutNextGame.
     bool isGameOver() const;
-    // The game just finished was the match's last: its length is reached.
-    // An endless match is never over.
+    // The games finished reach the match's length: the last one was played,
+    // whether its arena still shows or a playback laid the next. An endless
+    // match is never over.
     bool isOver() const;
     // Who won the match, by most games won: a playerId, or 0 for a tie.
     int winner() const;
